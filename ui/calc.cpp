@@ -1,0 +1,61 @@
+#include "calc.h"
+
+#include "estimate.h"
+
+#include <QByteArray>
+
+TCalc *Calc;
+
+TCalc::TCalc(TComponent *Owner) : TForm(Owner, staticMetaObject)
+{
+}
+
+std::array<TCheckBox *, 15> TCalc::checkBoxes() const
+{
+    return {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8,
+            CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15};
+}
+
+void TCalc::BitBtn2Click(TObject *)
+{
+    Edit->Clear();
+
+    estimate::Options options;
+    const std::array<TCheckBox *, 15> boxes = checkBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        options.checkBoxes[i] = boxes[i]->Checked;
+
+    const QByteArray edits[] = {String(Edit1->Text).toUtf8(), String(Edit2->Text).toUtf8(),
+                                String(Edit3->Text).toUtf8(), String(Edit4->Text).toUtf8()};
+    for (std::size_t i = 0; i < options.edits.size(); ++i)
+        options.edits[i] = std::string_view(edits[i].constData(), edits[i].size());
+
+    const TRadioButton *const variants[] = {RadioButton1, RadioButton2, RadioButton3,
+                                            RadioButton4, RadioButton5, RadioButton6};
+    for (int n = 1; n <= 6; ++n)
+        if (variants[n - 1]->Checked)
+            options.radioButton = n;
+
+    estimate::estimateCost(options, [this](std::string_view line) {
+        Edit->Lines->Add(String::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    });
+}
+
+void TCalc::BitBtn1Click(TObject *)
+{
+    Edit->Clear();
+    for (TCheckBox *box : checkBoxes())
+        box->Checked = false;
+    RadioButton1->Checked = true;
+    // Unlike the regeneration numbers, the count of goods need not be
+    // emptied; it is, so that nothing typed stays behind after "Очистить".
+    Edit1->Clear();
+    Edit2->Clear();
+    Edit3->Clear();
+    Edit4->Clear();
+}
+
+void TCalc::BitBtn3Click(TObject *)
+{
+    Close();
+}

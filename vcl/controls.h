@@ -1,0 +1,116 @@
+#pragma once
+
+// The controls a form description is made of, each the toolkit's own widget
+// under the class library's name, with the properties and methods the
+// program's handlers use.
+
+#include "property.h"
+#include "types.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTextEdit>
+
+class TGroupBox : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit TGroupBox(QWidget *parent = nullptr) : QGroupBox(parent) {}
+};
+
+class TPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget *parent = nullptr) : QFrame(parent) {}
+};
+
+class TLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget *parent = nullptr) : QLabel(parent) {}
+};
+
+class TCheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    explicit TCheckBox(QWidget *parent = nullptr) : QCheckBox(parent) {}
+
+    Property<QAbstractButton, bool, &QAbstractButton::isChecked, &QAbstractButton::setChecked> Checked{this};
+};
+
+class TRadioButton : public QRadioButton
+{
+    Q_OBJECT
+public:
+    explicit TRadioButton(QWidget *parent = nullptr) : QRadioButton(parent) {}
+
+    Property<QAbstractButton, bool, &QAbstractButton::isChecked, &QAbstractButton::setChecked> Checked{this};
+};
+
+// A one-line text field with no limit on the length of its text.
+class TEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget *parent = nullptr);
+
+    Property<QLineEdit, String, &QLineEdit::text> Text{this};
+    void Clear() { clear(); }
+};
+
+// A push button whose click calls the form's handler named by OnClick.
+class TBitBtn : public QPushButton
+{
+    Q_OBJECT
+    Q_PROPERTY(QString OnClick MEMBER OnClick)
+public:
+    explicit TBitBtn(QWidget *parent = nullptr) : QPushButton(parent) {}
+
+    QString OnClick;
+};
+
+// The lines of a rich-text box.
+class TStrings
+{
+public:
+    explicit TStrings(QTextEdit *edit) : edit_(edit) {}
+    TStrings(const TStrings &) = delete;
+
+    // Appends the text, as plain text, as a new last line; a line feed
+    // inside it starts a further line.
+    void Add(const String &text);
+
+private:
+    QTextEdit *const edit_;
+};
+
+class TRichEdit : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit TRichEdit(QWidget *parent = nullptr) : QTextEdit(parent) {}
+
+    void Clear() { clear(); }
+    TStrings *const Lines = &lines_;
+
+private:
+    TStrings lines_{this};
+};
+
+// A status line showing one simple text, always in the system's tool-tip font.
+class TStatusBar : public QStatusBar
+{
+    Q_OBJECT
+    Q_PROPERTY(QString SimpleText READ currentMessage WRITE showMessage)
+public:
+    explicit TStatusBar(QWidget *parent = nullptr);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+// A data member that reads and writes through its owner's accessors, so that
+// `CheckBox1->Checked = false` and `if (CheckBox1->Checked)` read as the
+// class library's properties do. A property without a setter is read-only.
+template <typename Owner, typename T, auto Get, auto Set = nullptr>
+class Property
+{
+public:
+    explicit Property(Owner *owner) : owner_(owner) {}
+    Property(const Property &) = delete;
+
+    operator T() const { return (owner_->*Get)(); }
+
+    Property &operator=(const T &value)
+        requires(Set != nullptr)
+    {
+        (owner_->*Set)(value);
+        return *this;
+    }
+
+private:
+    Owner *const owner_;
+};

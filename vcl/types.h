@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+using String = QString;
+using TObject = QObject;
