@@ -38,11 +38,11 @@ static_assert(std::all_of(priceList.begin(), priceList.end(),
                           })
               && filledSizeBound(totalsFormat, 2) <= ReportLine::capacity);
 
-// Prices the options: hands each report line to `emit` (callable with a
+// Prices the options: hands each report line to `addLine` (callable with a
 // std::string_view, valid only during the call) as soon as it is made, in the
 // order of the price list, and the totals line, with its line feed, last.
-template <typename Emit>
-Totals estimateCost(const Options &options, Emit &&emit)
+template <typename AddLine>
+Totals estimateCost(const Options &options, AddLine &&addLine)
 {
     Totals totals;
     ReportLine line;
@@ -55,14 +55,14 @@ Totals estimateCost(const Options &options, Emit &&emit)
             const std::int64_t qp = count * row.qp;
             totals.gold += gold;
             totals.qp += qp;
-            emit(line.fill(row.text, {count, gold, qp}));
+            addLine(line.fill(row.text, {count, gold, qp}));
         } else {
             totals.gold += row.gold;
             totals.qp += row.qp;
-            emit(row.text);
+            addLine(row.text);
         }
     }
-    emit(line.fill(totalsFormat, {totals.gold, totals.qp}));
+    addLine(line.fill(totalsFormat, {totals.gold, totals.qp}));
     return totals;
 }
 

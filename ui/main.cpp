@@ -2,7 +2,7 @@
 #include "calc.h"
 
 // The program takes no command line: not even the toolkit's own options.
-int main()
+int WinMain()
 {
     try {
         Application->Initialize();

@@ -22,9 +22,12 @@ TApplication application;
 
 TApplication *const Application = &application;
 
-TApplication::~TApplication()
+void TApplication::Finalize()
 {
     forms_.clear();
+    if (toolkit_)
+        QCoreApplication::removeTranslator(&translator_);
+    toolkit_.reset();
 }
 
 void TApplication::Initialize()

@@ -21,7 +21,7 @@ class TApplication : public QObject
 
 public:
     TApplication() = default;
-    ~TApplication() override;
+    ~TApplication() override { Finalize(); }
 
     // Starts the toolkit with the program's name alone: the command line
     // has no effect on it. Loads the toolkit's Russian texts where present.
@@ -44,6 +44,10 @@ public:
     // The error box: the message, with a full stop unless it ends with a
     // character sorting at or before one, under the title, with a stop icon.
     void ShowException(const Exception *E);
+
+    // Destroys the forms, then the toolkit. The process's entry point calls
+    // it once the program's own entry point has returned.
+    void Finalize();
 
 private:
     std::unique_ptr<QApplication> toolkit_;

@@ -69,7 +69,12 @@ TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
     QFile description(resource);
     if (!description.open(QIODevice::ReadOnly))
         throw Exception(u"Нет описания формы "_s + resource);
+    // The loader would load every Designer plugin on the system (Qt Quick's
+    // among them), though a form is made of the layer's controls alone.
+    const QStringList pluginPaths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
     FormLoader loader(this);
+    QCoreApplication::setLibraryPaths(pluginPaths);
     if (loader.load(&description) != this)
         throw Exception(u"Описание формы "_s + resource + u" не прочитано: "_s + loader.errorString());
     // Labels size themselves to their text, as the class library's do.

@@ -1,0 +1,230 @@
+// The calculator window as the form description builds it.
+#include "calc.h"
+#include "test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+struct ControlFacts {
+    const char *name;
+    const char *kind;
+    const char *parent;
+    QRect place;          // an empty size: sized to its text
+    const char *caption;
+    std::optional<bool> checked;
+};
+
+void PrintTo(const ControlFacts &facts, std::ostream *os)
+{
+    *os << facts.name;
+}
+
+constexpr std::optional<bool> none;
+
+QString captionOf(const QWidget *control)
+{
+    if (auto *box = qobject_cast<const QGroupBox *>(control))
+        return box->title();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (auto *pane = qobject_cast<const QTextEdit *>(control))
+        return pane->toPlainText();
+    if (auto *status = qobject_cast<const QStatusBar *>(control))
+        return status->currentMessage();
+    return {};
+}
+
+class Control : public testing::TestWithParam<ControlFacts>
+{
+protected:
+    static void SetUpTestSuite() { form = new TCalc(Application); }
+    static void TearDownTestSuite() { delete form; }
+    static TCalc *form;
+};
+
+TCalc *Control::form;
+
+TEST_P(Control, IsAsDesigned)
+{
+    const ControlFacts &facts = GetParam();
+    auto *control = form->findChild<QWidget *>(QString::fromLatin1(facts.name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_STREQ(control->metaObject()->className(), facts.kind);
+    EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(facts.parent));
+    EXPECT_EQ(control->pos(), facts.place.topLeft());
+    if (facts.place.isEmpty())
+        EXPECT_GE(control->width(), control->sizeHint().width()) << "text cut off";
+    else
+        EXPECT_EQ(control->size(), facts.place.size());
+    EXPECT_EQ(captionOf(control), QString::fromUtf8(facts.caption));
+    auto *button = qobject_cast<QAbstractButton *>(control);
+    EXPECT_EQ(button && !qobject_cast<QPushButton *>(button) ? std::optional(button->isChecked()) : none,
+              facts.checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calc, Control,
+    testing::Values(
+        ControlFacts{"GroupBox1", "TGroupBox", "Calc", {0, 0, 520, 523}, "", none},
+        ControlFacts{"Panel1", "TPanel", "GroupBox1", {2, 15, 516, 274}, "", none},
+        ControlFacts{"CheckBox15", "TCheckBox", "Panel1", {160, 8, 209, 17}, "Создать Орден/Клан", false},
+        ControlFacts{"CheckBox1", "TCheckBox", "Panel1", {64, 32, 129, 17}, "Создать комнату", true},
+        ControlFacts{"GroupBox3", "TGroupBox", "Panel1", {8, 56, 273, 89}, " Установить дополнительные флаги ", none},
+        ControlFacts{"CheckBox2", "TCheckBox", "GroupBox3", {8, 16, 97, 17}, "Запрет магии", false},
+        ControlFacts{"CheckBox3", "TCheckBox", "GroupBox3", {8, 40, 121, 17}, "Мирная комната", true},
+        ControlFacts{"CheckBox4", "TCheckBox", "GroupBox3", {8, 64, 113, 17}, "Запрет возврата", false},
+        ControlFacts{"CheckBox5", "TCheckBox", "GroupBox3", {120, 16, 145, 17}, "Нельзя ничего выкинуть", false},
+        ControlFacts{"CheckBox6", "TCheckBox", "GroupBox3", {120, 40, 121, 17}, "Нельзя порталы", true},
+        ControlFacts{"CheckBox14", "TCheckBox", "GroupBox3", {120, 64, 121, 17}, "Нельзя призвать", true},
+        ControlFacts{"GroupBox2", "TGroupBox", "Panel1", {288, 56, 217, 89}, " Вариант комнаты ", none},
+        ControlFacts{"RadioButton1", "TRadioButton", "GroupBox2", {8, 16, 73, 17}, "ничего", true},
+        ControlFacts{"RadioButton2", "TRadioButton", "GroupBox2", {8, 40, 73, 17}, "магазин", false},
+        ControlFacts{"RadioButton3", "TRadioButton", "GroupBox2", {8, 64, 73, 17}, "склад", false},
+        ControlFacts{"RadioButton4", "TRadioButton", "GroupBox2", {136, 16, 73, 17}, "лекарь", false},
+        ControlFacts{"RadioButton5", "TRadioButton", "GroupBox2", {136, 40, 73, 17}, "учитель", false},
+        ControlFacts{"RadioButton6", "TRadioButton", "GroupBox2", {136, 64, 73, 17}, "арена", false},
+        ControlFacts{"CheckBox9", "TCheckBox", "Panel1", {64, 152, 97, 17}, "Камин", false},
+        ControlFacts{"CheckBox10", "TCheckBox", "Panel1", {16, 176, 169, 17}, "регенерация здоровья на", false},
+        ControlFacts{"Edit1", "TEdit", "Panel1", {192, 174, 33, 21}, "", none},
+        ControlFacts{"Label1", "TLabel", "Panel1", {232, 176, 0, 0}, "%", none},
+        ControlFacts{"CheckBox11", "TCheckBox", "Panel1", {16, 208, 169, 17}, "доп. регенерация магии на", false},
+        ControlFacts{"Edit2", "TEdit", "Panel1", {192, 204, 33, 21}, "", none},
+        ControlFacts{"Label2", "TLabel", "Panel1", {232, 208, 0, 0}, "%", none},
+        ControlFacts{"CheckBox12", "TCheckBox", "Panel1", {16, 240, 169, 17}, "доп. регенерация движения", false},
+        ControlFacts{"Edit3", "TEdit", "Panel1", {192, 234, 33, 21}, "", none},
+        ControlFacts{"Label3", "TLabel", "Panel1", {232, 240, 0, 0}, "%", none},
+        ControlFacts{"CheckBox7", "TCheckBox", "Panel1", {272, 176, 97, 17}, "Мебель", false},
+        ControlFacts{"CheckBox8", "TCheckBox", "Panel1", {272, 200, 97, 17}, "Фонтан", false},
+        ControlFacts{"CheckBox13", "TCheckBox", "Panel1", {272, 221, 169, 17}, "добавить товаров в магазин", false},
+        ControlFacts{"Edit4", "TEdit", "Panel1", {440, 217, 33, 21}, "", none},
+        ControlFacts{"Label4", "TLabel", "Panel1", {480, 221, 0, 0}, "штук", none},
+        ControlFacts{"Panel2", "TPanel", "GroupBox1", {2, 289, 516, 40}, "", none},
+        ControlFacts{"BitBtn1", "TBitBtn", "Panel2", {104, 8, 75, 25}, "Очистить", none},
+        ControlFacts{"BitBtn2", "TBitBtn", "Panel2", {216, 8, 75, 25}, "Подсчитать", none},
+        ControlFacts{"BitBtn3", "TBitBtn", "Panel2", {328, 8, 75, 25}, "Выход", none},
+        ControlFacts{"Panel3", "TPanel", "GroupBox1", {2, 329, 516, 192}, "", none},
+        ControlFacts{"Edit", "TRichEdit", "Panel3", {2, 2, 508, 165}, "", none},
+        ControlFacts{"StatusBar1", "TStatusBar", "Panel3", {2, 167, 508, 19}, "Разработал Бренвист. Версия 1.0, 2003 июнь",
+                     none}));
+
+class Window : public testing::Test
+{
+protected:
+    TCalc form{Application};
+};
+
+TEST_F(Window, HasFortyControlsAndNoOthers)
+{
+    int controls = 0;
+    for (QWidget *child : form.findChildren<QWidget *>())
+        controls += QByteArray(child->metaObject()->className()).startsWith('T');
+    EXPECT_EQ(controls, 40);
+}
+
+TEST_F(Window, IsAFixedWindowWithoutMaximiseButton)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Тревалон"));
+    EXPECT_EQ(form.size(), QSize(520, 523));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window); // a plain window, not a dialog
+}
+
+TEST_F(Window, IsCentredOnTheScreen)
+{
+    form.show();
+    const QPoint screenCentre = form.screen()->availableGeometry().center();
+    EXPECT_LE((form.frameGeometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+TEST_F(Window, TabOrderFollowsTheDesign)
+{
+    const QStringList expected = {
+        "CheckBox1",  "CheckBox2",  "CheckBox3",    "CheckBox4",    "CheckBox5",    "CheckBox6",
+        "CheckBox14", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
+        "RadioButton6", "CheckBox9", "CheckBox10",  "Edit1",        "CheckBox11",   "Edit2",
+        "CheckBox12", "Edit3",      "CheckBox7",    "CheckBox8",    "CheckBox13",   "Edit4",
+        "CheckBox15", "BitBtn1",    "BitBtn2",      "BitBtn3",      "Edit"};
+    QStringList chain;
+    for (QWidget *w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus && !w->focusProxy())
+            chain << w->objectName();
+    EXPECT_EQ(chain, expected);
+}
+
+TEST_F(Window, FontsAreAsDesigned)
+{
+    EXPECT_EQ(form.font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(form.font().pointSize(), 8);
+    EXPECT_EQ(form.CheckBox1->font(), form.font()); // inherited
+
+    const QFont title = form.CheckBox15->font();
+    EXPECT_TRUE(title.bold());
+    EXPECT_TRUE(title.underline());
+    EXPECT_EQ(title.pointSize(), 12); // 16 pixels at 96 dots per inch
+
+    EXPECT_EQ(form.StatusBar1->font().family(), QToolTip::font().family());
+    EXPECT_EQ(form.StatusBar1->font().pointSizeF(), QToolTip::font().pointSizeF());
+}
+
+TEST_F(Window, NumberFieldsTakeAnyTextAndAreNamedForScreenReaders)
+{
+    const std::pair<TEdit *, const char *> fields[] = {
+        {form.Edit1, "регенерация здоровья на"},
+        {form.Edit2, "доп. регенерация магии на"},
+        {form.Edit3, "доп. регенерация движения"},
+        {form.Edit4, "добавить товаров в магазин"},
+    };
+    for (const auto &[field, name] : fields) {
+        EXPECT_EQ(field->accessibleName(), QString::fromUtf8(name));
+        EXPECT_EQ(field->maxLength(), std::numeric_limits<int>::max());
+    }
+}
+
+TEST_F(Window, ReportPaneWrapsAndScrollsOnlyDownwards)
+{
+    EXPECT_FALSE(form.Edit->isReadOnly());
+    EXPECT_EQ(form.Edit->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(form.Edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form.Edit->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_TRUE(form.Edit->tabChangesFocus());
+    EXPECT_FALSE(form.StatusBar1->isSizeGripEnabled());
+}
+
+TEST_F(Window, NoButtonIsDefault)
+{
+    for (TBitBtn *button : {form.BitBtn1, form.BitBtn2, form.BitBtn3}) {
+        EXPECT_FALSE(button->isDefault());
+        EXPECT_FALSE(button->autoDefault());
+        EXPECT_TRUE(button->icon().isNull());
+    }
+}
+
+TEST_F(Window, CarriesTheApplicationIconAndVersion)
+{
+    EXPECT_FALSE(form.windowIcon().isNull());
+    EXPECT_GE(form.windowIcon().availableSizes().size(), 4);
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+}
+
+} // namespace
