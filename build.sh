@@ -2,6 +2,7 @@
 # Sets up, builds and runs the calculator on Debian or Ubuntu.
 #   ./build.sh run    install what is missing, build, start the calculator
 #   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh screenshot   remake docs/screenshot.png under Xvfb
 set -eu
 cd "$(dirname "$0")"
 
@@ -10,7 +11,7 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 
 # What building needs, and what the tests need on top.
 BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-tools-dev qt6-translations-l10n libgtest-dev libbenchmark-dev librsvg2-bin fonts-liberation"
-TEST_PACKAGES="xvfb xdotool x11-utils fonts-dejavu-core"
+TEST_PACKAGES="xvfb xdotool xclip x11-utils fonts-dejavu-core"
 
 say() { printf '%s\n' "$*" >&2; }
 
@@ -56,8 +57,14 @@ test)
     cmake --build "$BUILD_DIR" -j "$JOBS"
     ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure
     ;;
+screenshot)
+    install_packages $BUILD_PACKAGES $TEST_PACKAGES imagemagick
+    configure
+    cmake --build "$BUILD_DIR" -j "$JOBS" --target trevalon-calc
+    tools/with-xvfb.sh tools/screenshot.sh "$BUILD_DIR/ui/trevalon-calc" docs/screenshot.png
+    ;;
 *)
-    say "usage: $0 run|test"
+    say "usage: $0 run|test|screenshot"
     exit 2
     ;;
 esac

@@ -1,0 +1,49 @@
+#!/bin/bash
+# The built program in a real X server, used as a person would: find the
+# window, press "Подсчитать", read the report, press "Выход".
+# Usage: with-xvfb.sh end_to_end.sh PROGRAM
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The toolkit's own options must change nothing: the window still appears
+# on this display, laid out left to right (else "Выход" would be missed),
+# and no help text is printed.
+"$program" -platform offscreen -reverse --help >"$work/out.log" 2>&1 &
+app=$!
+
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Тревалон$' | head -n 1) \
+    || fail "no window titled Тревалон"
+geometry=$(xwininfo -id "$window")
+grep -q 'Width: 520' <<<"$geometry" || fail "window is not 520 wide: $geometry"
+grep -q 'Height: 523' <<<"$geometry" || fail "window is not 523 high: $geometry"
+xprop -id "$window" WM_CLASS | grep -q '"trevalon-calc"' || fail "window class: $(xprop -id "$window" WM_CLASS)"
+[ "$(xprop -id "$window" _NET_WM_ICON | wc -c)" -gt 1000 ] || fail "window has no icon"
+
+# Places within the window: GroupBox1 at 0,0; Panel2 at 2,289 holds the
+# buttons; Panel3 at 2,329 holds the report pane at 2,2.
+press() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+press $((2 + 216 + 37)) $((289 + 8 + 12)) # "Подсчитать"
+press $((2 + 2 + 250)) $((329 + 2 + 80))  # into the report pane
+xdotool key --clearmodifiers ctrl+a ctrl+c
+sleep 0.3
+report=$(xclip -o -selection clipboard)
+expected="Создать новую комнату GOLD = 50000 QP = 2000
+Сделать мирную комнату GOLD = 10000 QP = 500
+Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500
+Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500
+Всего затрат: GOLD = 80000 QP = 3500"
+[ "$report" = "$expected" ] || fail "report reads:
+$report"
+
+press $((2 + 328 + 37)) $((289 + 8 + 12)) # "Выход"
+status=0
+timeout 10 tail --pid="$app" -f /dev/null || fail "program still running after Выход"
+wait "$app" || status=$?
+app=
+[ "$status" -eq 0 ] || fail "exit code $status"
+! grep -qi 'usage\|options' "$work/out.log" || fail "the program printed help: $(cat "$work/out.log")"
+echo "end to end: window found, report read, exit code 0"
