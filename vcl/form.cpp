@@ -9,6 +9,7 @@
 #include <QMetaMethod>
 #include <QScreen>
 #include <QUiLoader>
+#include <QWindow>
 
 #include <functional>
 
@@ -142,24 +143,36 @@ void TForm::holdOuterHeight()
     // The frame is known only once the window system has put one around the
     // window; without a frame the designed client height stands.
     const int frame = frameGeometry().height() - height();
-    if (heightConstraint_ > 0 && frame > 0 && height() != heightConstraint_ - frame)
+    if (heightConstraint_ > 0 && frame > 0 && height() != heightConstraint_ - frame) {
         setFixedHeight(heightConstraint_ - frame);
+        if (position_ == poScreenCenter)
+            centreOnScreen();
+    }
+}
+
+void TForm::centreOnScreen()
+{
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!shown_ && position_ == poScreenCenter) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
+    if (!shown_) {
+        if (position_ == poScreenCenter)
+            centreOnScreen();
+        // The window system frames the window by the time it shows it.
+        if (heightConstraint_ > 0)
+            windowHandle()->installEventFilter(this);
+        shown_ = true;
     }
-    shown_ = true;
-    holdOuterHeight();
 }
 
-void TForm::moveEvent(QMoveEvent *event)
+bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::moveEvent(event);
-    holdOuterHeight();
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        holdOuterHeight();
+    return QWidget::eventFilter(watched, event);
 }

@@ -51,7 +51,7 @@ protected:
     }
 
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     [[noreturn]] void missingControl(const char *name, const char *kind) const;
@@ -59,6 +59,7 @@ private:
     void dispatch(const QString &handler, TObject *sender);
     void applyBorder();
     void holdOuterHeight();
+    void centreOnScreen();
 
     TPosition position_ = poDesigned;
     TFormBorderStyle borderStyle_ = bsSizeable;

@@ -1,0 +1,44 @@
+#!/bin/bash
+# Under a window manager that frames the window, the whole window, frame
+# included, is 550 pixels high, and it stands in the middle of the screen.
+# Usage: with-xvfb.sh framed_window.sh PROGRAM
+set -euo pipefail
+program=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+openbox >/dev/null 2>&1 &
+manager=$!
+trap 'kill "${app:-}" "$manager" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+"$program" >/dev/null 2>&1 &
+app=$!
+
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Тревалон$' | head -n 1) \
+    || fail "no window titled Тревалон"
+for _ in $(seq 50); do
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' || true)
+    [ -n "$extents" ] && break
+    sleep 0.1
+done
+[ -n "$extents" ] || fail "the window manager did not frame the window"
+IFS=', ' read -r left right top bottom <<<"$extents"
+sleep 0.5
+info=$(xwininfo -id "$window")
+X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+WIDTH=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
+HEIGHT=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
+outer=$((HEIGHT + top + bottom))
+[ "$outer" -eq 550 ] || fail "outer height $outer (client $HEIGHT, frame $top+$bottom)"
+[ "$WIDTH" -eq 520 ] || fail "client width $WIDTH"
+read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+centre_y=$((Y - top + outer / 2))
+centre_x=$((X - left + (WIDTH + left + right) / 2))
+[ $((centre_x - screen_width / 2)) -le 2 ] && [ $((screen_width / 2 - centre_x)) -le 2 ] \
+    || fail "not centred across: window centre at $centre_x of $screen_width"
+[ $((centre_y - screen_height / 2)) -le 2 ] && [ $((screen_height / 2 - centre_y)) -le 2 ] \
+    || fail "not centred down: window centre at $centre_y of $screen_height"
+echo "framed window: 550 high with its frame, centred"
