@@ -11,7 +11,7 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 
 # What building needs, and what the tests need on top.
 BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-tools-dev qt6-translations-l10n libgtest-dev libbenchmark-dev librsvg2-bin fonts-liberation"
-TEST_PACKAGES="xvfb xdotool xclip x11-utils openbox fonts-dejavu-core"
+TEST_PACKAGES="xvfb xdotool xclip x11-utils openbox fonts-dejavu-core desktop-file-utils appstream dpkg-dev file valgrind"
 
 say() { printf '%s\n' "$*" >&2; }
 

@@ -1,0 +1,32 @@
+#!/bin/bash
+# Builds the Debian package and checks its version, dependencies and contents.
+# Usage: debian_package.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+app=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+deb=$(ls "$out"/trevalon-calc_*.deb)
+[ "$(dpkg-deb -f "$deb" Package)" = trevalon-calc ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0 ] || fail "version $(dpkg-deb -f "$deb" Version)"
+
+# Worked out from the shared libraries the program links, not written by hand.
+depends=$(dpkg-deb -f "$deb" Depends)
+names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6uitools6; do
+    grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: $depends"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+for file in ./usr/bin/trevalon-calc \
+    "./usr/share/applications/$app.desktop" \
+    "./usr/share/metainfo/$app.metainfo.xml" \
+    ./usr/share/icons/hicolor/scalable/apps/trevalon-calc.svg \
+    ./usr/share/icons/hicolor/256x256/apps/trevalon-calc.png; do
+    grep -qxF "$file" <<<"$contents" || fail "package lacks $file"
+done
+! grep -Eq '\.(a|h)$|_tests$|_bench$' <<<"$contents" || fail "package carries build leftovers"
+echo "package $(basename "$deb"): Depends: $depends"
