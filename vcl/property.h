@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 // A data member that reads and writes through its owner's accessors, so that
 // `CheckBox1->Checked = false` and `if (CheckBox1->Checked)` read as the
 // class library's properties do. A property without a setter is read-only.
@@ -13,7 +15,7 @@ public:
     operator T() const { return (owner_->*Get)(); }
 
     Property &operator=(const T &value)
-        requires(Set != nullptr)
+        requires(!std::is_null_pointer_v<decltype(Set)>)
     {
         (owner_->*Set)(value);
         return *this;

@@ -81,7 +81,7 @@ void SnprintfFloor(benchmark::State &state)
                 const long long n = counts[row.field - 1];
                 out += std::snprintf(out, end - out, formats[i].c_str(), n, n * row.gold, n * row.qp);
             } else {
-                out += std::snprintf(out, end - out, formats[i].c_str());
+                out += std::snprintf(out, end - out, "%s", formats[i].c_str());
             }
         }
         out += std::snprintf(out, end - out, totalsFormat.c_str(), gold, qp);

@@ -197,6 +197,11 @@ struct FullStopCase {
     const char *shown;
 };
 
+void PrintTo(const FullStopCase &c, std::ostream *os)
+{
+    *os << '"' << c.message << '"';
+}
+
 class FullStop : public testing::TestWithParam<FullStopCase>
 {
 };
