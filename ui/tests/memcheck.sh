@@ -1,0 +1,35 @@
+#!/bin/bash
+# One start, "Подсчитать" and "Выход" under valgrind's memcheck: no block
+# lost for good may have been allocated by the program's own code.
+# Usage: with-xvfb.sh memcheck.sh PROGRAM SOURCE_DIR
+set -euo pipefail
+program=$1
+sources=$2
+log=$(mktemp)
+trap 'kill "${app:-}" 2>/dev/null || true; rm -f "$log"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --num-callers=40 --fullpath-after= \
+    --log-file="$log" "$program" >/dev/null 2>&1 &
+app=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Тревалон$' | head -n 1) \
+    || fail "no window under valgrind"
+sleep 2
+press() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 3; }
+press $((2 + 216 + 37)) $((289 + 8 + 12)) # "Подсчитать"
+press $((2 + 328 + 37)) $((289 + 8 + 12)) # "Выход"
+timeout 120 tail --pid="$app" -f /dev/null || fail "program still running after Выход"
+wait "$app" || fail "exit code $?"
+app=
+
+grep -q 'ERROR SUMMARY' "$log" || fail "valgrind did not finish: $(tail -5 "$log")"
+# A loss record is ours when any frame of its stack lies in our sources.
+ours=$(awk -v sources="$sources" '
+    /definitely lost in loss record/ { record = $0; keep = 0; inside = 1; next }
+    inside && /^==[0-9]+== *$/ { if (keep) print record; inside = 0; next }
+    inside && index($0, sources) { keep = 1 }
+    END { if (inside && keep) print record }' "$log")
+[ -z "$ours" ] || fail "leaks from the program's own code:
+$ours
+$(cat "$log")"
+echo "memcheck: $(grep -m1 'definitely lost:' "$log" | sed 's/^==[0-9]*== *//'), none from our code"
