@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -47,12 +48,6 @@ void TApplication::Initialize()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
 
-    // The program's icon, in every size it comes in.
-    QIcon icon;
-    const QDir sizes(QStringLiteral(":/MAINICON"));
-    for (const QString &file : sizes.entryList(QDir::Files))
-        icon.addFile(sizes.filePath(file));
-    QApplication::setWindowIcon(icon);
 }
 
 String TApplication::title() const
@@ -67,9 +62,35 @@ void TApplication::setTitle(const String &title)
 
 void TApplication::Run()
 {
-    if (!forms_.empty())
-        forms_.front()->show();
+    if (!forms_.empty()) {
+        TForm *mainForm = forms_.front().get();
+        mainForm->show();
+        // Reading the icon's images costs a scan of the toolkit's image
+        // plug-ins: it waits until the window is on the screen.
+        mainForm->windowHandle()->installEventFilter(this);
+    }
     QApplication::exec();
+}
+
+bool TApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose) {
+        watched->removeEventFilter(this);
+        loadIcon();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TApplication::loadIcon()
+{
+    if (!QApplication::windowIcon().isNull())
+        return;
+    // The program's icon, in every size it comes in.
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/MAINICON"));
+    for (const QString &file : sizes.entryList(QDir::Files))
+        icon.addFile(sizes.filePath(file));
+    QApplication::setWindowIcon(icon);
 }
 
 void TApplication::ShowException(const Exception *E)

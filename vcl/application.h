@@ -49,7 +49,12 @@ public:
     // it once the program's own entry point has returned.
     void Finalize();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void loadIcon();
+
     std::unique_ptr<QApplication> toolkit_;
     QTranslator translator_;
     std::vector<std::unique_ptr<TForm>> forms_; // destroyed before the toolkit

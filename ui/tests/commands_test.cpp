@@ -240,6 +240,10 @@ TEST(Application, RunEndsWhenTheMainWindowIsClosed)
     QTimer::singleShot(0, [] { Calc->close(); });
     Application->Run();
     EXPECT_FALSE(Calc->isVisible());
+
+    // Once shown, the window carries the program's icon.
+    EXPECT_FALSE(Calc->windowIcon().isNull());
+    EXPECT_GE(Calc->windowIcon().availableSizes().size(), 4);
 }
 
 TEST(Application, BrokenFormDescriptionIsAnException)

@@ -220,10 +220,8 @@ TEST_F(Window, NoButtonIsDefault)
     }
 }
 
-TEST_F(Window, CarriesTheApplicationIconAndVersion)
+TEST_F(Window, CarriesTheApplicationVersion)
 {
-    EXPECT_FALSE(form.windowIcon().isNull());
-    EXPECT_GE(form.windowIcon().availableSizes().size(), 4);
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
 }
 
