@@ -47,8 +47,7 @@ void TCalc::BitBtn1Click(TObject *)
     for (TCheckBox *box : checkBoxes())
         box->Checked = false;
     RadioButton1->Checked = true;
-    // Unlike the regeneration numbers, the count of goods need not be
-    // emptied; it is, so that nothing typed stays behind after "Очистить".
+    // The count of goods too, so that nothing typed stays behind.
     Edit1->Clear();
     Edit2->Clear();
     Edit3->Clear();

@@ -47,7 +47,6 @@ void TApplication::Initialize()
     // the fonts made to its metrics, then whatever sans the system has.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
-
 }
 
 String TApplication::title() const

@@ -11,8 +11,6 @@
 #include <QUiLoader>
 #include <QWindow>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
 
 namespace {
