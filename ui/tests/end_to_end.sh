@@ -29,13 +29,17 @@ press() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
 press $((2 + 216 + 37)) $((289 + 8 + 12)) # "Подсчитать"
 press $((2 + 2 + 250)) $((329 + 2 + 80))  # into the report pane
 xdotool key --clearmodifiers ctrl+a ctrl+c
-sleep 0.3
-report=$(xclip -o -selection clipboard)
 expected="Создать новую комнату GOLD = 50000 QP = 2000
 Сделать мирную комнату GOLD = 10000 QP = 500
 Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500
 Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500
 Всего затрат: GOLD = 80000 QP = 3500"
+# The program answers for the clipboard once it has handled the keys.
+for _ in $(seq 50); do
+    report=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$report" = "$expected" ] && break
+    sleep 0.1
+done
 [ "$report" = "$expected" ] || fail "report reads:
 $report"
 

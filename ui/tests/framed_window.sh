@@ -25,12 +25,20 @@ for _ in $(seq 50); do
 done
 [ -n "$extents" ] || fail "the window manager did not frame the window"
 IFS=', ' read -r left right top bottom <<<"$extents"
-sleep 0.5
+# The window takes its final height once it knows its frame.
+for _ in $(seq 50); do
+    info=$(xwininfo -id "$window")
+    X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+    WIDTH=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
+    HEIGHT=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
+    [ $((HEIGHT + top + bottom)) -eq 550 ] && break
+    sleep 0.1
+done
+sleep 0.2 # and is centred again right after
 info=$(xwininfo -id "$window")
 X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
 Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-WIDTH=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
-HEIGHT=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
 outer=$((HEIGHT + top + bottom))
 [ "$outer" -eq 550 ] || fail "outer height $outer (client $HEIGHT, frame $top+$bottom)"
 [ "$WIDTH" -eq 520 ] || fail "client width $WIDTH"
