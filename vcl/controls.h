@@ -17,6 +17,9 @@
 #include <QStatusBar>
 #include <QTextEdit>
 
+// Whether a check box or radio button is ticked.
+using CheckedProperty = Property<QAbstractButton, bool, &QAbstractButton::isChecked, &QAbstractButton::setChecked>;
+
 class TGroupBox : public QGroupBox
 {
     Q_OBJECT
@@ -44,7 +47,7 @@ class TCheckBox : public QCheckBox
 public:
     explicit TCheckBox(QWidget *parent = nullptr) : QCheckBox(parent) {}
 
-    Property<QAbstractButton, bool, &QAbstractButton::isChecked, &QAbstractButton::setChecked> Checked{this};
+    CheckedProperty Checked{this};
 };
 
 class TRadioButton : public QRadioButton
@@ -53,7 +56,7 @@ class TRadioButton : public QRadioButton
 public:
     explicit TRadioButton(QWidget *parent = nullptr) : QRadioButton(parent) {}
 
-    Property<QAbstractButton, bool, &QAbstractButton::isChecked, &QAbstractButton::setChecked> Checked{this};
+    CheckedProperty Checked{this};
 };
 
 // A one-line text field with no limit on the length of its text.
