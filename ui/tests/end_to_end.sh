@@ -8,6 +8,7 @@ work=$(mktemp -d)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../tools/calc-window.sh"
 
 # The toolkit's own options must change nothing: the window still appears
 # on this display, laid out left to right (else "Выход" would be missed),
@@ -15,7 +16,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$program" -platform offscreen -reverse --help >"$work/out.log" 2>&1 &
 app=$!
 
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Тревалон$' | head -n 1) \
+window=$(find_window) \
     || fail "no window titled Тревалон"
 geometry=$(xwininfo -id "$window")
 grep -q 'Width: 520' <<<"$geometry" || fail "window is not 520 wide: $geometry"
@@ -23,11 +24,8 @@ grep -q 'Height: 523' <<<"$geometry" || fail "window is not 523 high: $geometry"
 xprop -id "$window" WM_CLASS | grep -q '"trevalon-calc"' || fail "window class: $(xprop -id "$window" WM_CLASS)"
 [ "$(xprop -id "$window" _NET_WM_ICON | wc -c)" -gt 1000 ] || fail "window has no icon"
 
-# Places within the window: GroupBox1 at 0,0; Panel2 at 2,289 holds the
-# buttons; Panel3 at 2,329 holds the report pane at 2,2.
-press() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
-press $((2 + 216 + 37)) $((289 + 8 + 12)) # "Подсчитать"
-press $((2 + 2 + 250)) $((329 + 2 + 80))  # into the report pane
+press "$window" "$CALCULATE"
+press "$window" "$REPORT_PANE"
 xdotool key --clearmodifiers ctrl+a ctrl+c
 expected="Создать новую комнату GOLD = 50000 QP = 2000
 Сделать мирную комнату GOLD = 10000 QP = 500
@@ -43,7 +41,7 @@ done
 [ "$report" = "$expected" ] || fail "report reads:
 $report"
 
-press $((2 + 328 + 37)) $((289 + 8 + 12)) # "Выход"
+press "$window" "$EXIT"
 status=0
 timeout 10 tail --pid="$app" -f /dev/null || fail "program still running after Выход"
 wait "$app" || status=$?

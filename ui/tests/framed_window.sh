@@ -5,6 +5,7 @@
 set -euo pipefail
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../tools/calc-window.sh"
 
 openbox >/dev/null 2>&1 &
 manager=$!
@@ -16,7 +17,7 @@ done
 "$program" >/dev/null 2>&1 &
 app=$!
 
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Тревалон$' | head -n 1) \
+window=$(find_window) \
     || fail "no window titled Тревалон"
 for _ in $(seq 50); do
     extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' || true)
@@ -25,20 +26,24 @@ for _ in $(seq 50); do
 done
 [ -n "$extents" ] || fail "the window manager did not frame the window"
 IFS=', ' read -r left right top bottom <<<"$extents"
-# The window takes its final height once it knows its frame.
-for _ in $(seq 50); do
+# The client area's place and size on the screen: X, Y, WIDTH, HEIGHT.
+read_geometry() {
+    local info
     info=$(xwininfo -id "$window")
     X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
     Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
     WIDTH=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
     HEIGHT=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
+}
+# The window takes its final height once it knows its frame, and is
+# centred again right after.
+for _ in $(seq 50); do
+    read_geometry
     [ $((HEIGHT + top + bottom)) -eq 550 ] && break
     sleep 0.1
 done
-sleep 0.2 # and is centred again right after
-info=$(xwininfo -id "$window")
-X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+sleep 0.2
+read_geometry
 outer=$((HEIGHT + top + bottom))
 [ "$outer" -eq 550 ] || fail "outer height $outer (client $HEIGHT, frame $top+$bottom)"
 [ "$WIDTH" -eq 520 ] || fail "client width $WIDTH"

@@ -8,16 +8,17 @@ sources=$2
 log=$(mktemp)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -f "$log"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../tools/calc-window.sh"
 
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --num-callers=40 --fullpath-after= \
     --log-file="$log" "$program" >/dev/null 2>&1 &
 app=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Тревалон$' | head -n 1) \
+window=$(find_window 120) \
     || fail "no window under valgrind"
 sleep 2
-press() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 3; }
-press $((2 + 216 + 37)) $((289 + 8 + 12)) # "Подсчитать"
-press $((2 + 328 + 37)) $((289 + 8 + 12)) # "Выход"
+PRESS_PAUSE=3 # valgrind is slow
+press "$window" "$CALCULATE"
+press "$window" "$EXIT"
 timeout 120 tail --pid="$app" -f /dev/null || fail "program still running after Выход"
 wait "$app" || fail "exit code $?"
 app=

@@ -8,8 +8,9 @@ program=$1
 app=$!
 trap 'kill "${app:-}" 2>/dev/null || true' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../tools/calc-window.sh"
 
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Тревалон$' | head -n 1) \
+box=$(find_window) \
     || fail "no error box titled Тревалон"
 # Read the message as a user can: select it with a triple click.
 xdotool mousemove --window "$box" 100 18 click --repeat 3 1

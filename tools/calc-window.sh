@@ -1,0 +1,26 @@
+# Sourced by the scripts that drive the calculator's window in X.
+
+# The id of the visible window (or error box) titled "Тревалон", waiting up
+# to SECONDS (10) for it.
+find_window() {
+    timeout "${1:-10}" xdotool search --sync --onlyvisible --name '^Тревалон$' | head -n 1
+}
+
+# Centres of controls within the window, from the form description: Panel1
+# at 2,15 holds the options, Panel2 at 2,289 the buttons, Panel3 at 2,329 the
+# report pane at 2,2.
+FIREPLACE="$((2 + 64 + 8)) $((15 + 152 + 8))"          # CheckBox9 "Камин"
+HEALTH="$((2 + 16 + 8)) $((15 + 176 + 8))"              # CheckBox10 "регенерация здоровья на"
+HEALTH_FIELD="$((2 + 192 + 16)) $((15 + 174 + 10))"     # Edit1
+SHOP="$((2 + 288 + 8 + 8)) $((15 + 56 + 40 + 8))"       # RadioButton2 "магазин" in GroupBox2
+CALCULATE="$((2 + 216 + 37)) $((289 + 8 + 12))"         # BitBtn2 "Подсчитать"
+EXIT="$((2 + 328 + 37)) $((289 + 8 + 12))"              # BitBtn3 "Выход"
+REPORT_PANE="$((2 + 2 + 250)) $((329 + 2 + 80))"        # Edit
+
+# press WINDOW PLACE: a click there, then PRESS_PAUSE seconds (0.2) for the
+# program to handle it.
+press() {
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$1" $2 click 1
+    sleep "${PRESS_PAUSE:-0.2}"
+}
