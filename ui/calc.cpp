@@ -16,6 +16,11 @@ std::array<TCheckBox *, 15> TCalc::checkBoxes() const
             CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15};
 }
 
+std::array<TEdit *, 4> TCalc::numberFields() const
+{
+    return {Edit1, Edit2, Edit3, Edit4};
+}
+
 void TCalc::BitBtn2Click(TObject *)
 {
     Edit->Clear();
@@ -25,10 +30,12 @@ void TCalc::BitBtn2Click(TObject *)
     for (std::size_t i = 0; i < boxes.size(); ++i)
         options.checkBoxes[i] = boxes[i]->Checked;
 
-    const QByteArray edits[] = {String(Edit1->Text).toUtf8(), String(Edit2->Text).toUtf8(),
-                                String(Edit3->Text).toUtf8(), String(Edit4->Text).toUtf8()};
-    for (std::size_t i = 0; i < options.edits.size(); ++i)
-        options.edits[i] = std::string_view(edits[i].constData(), edits[i].size());
+    const std::array<TEdit *, 4> fields = numberFields();
+    std::array<QByteArray, 4> texts; // alive while the estimate reads them
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        texts[i] = String(fields[i]->Text).toUtf8();
+        options.edits[i] = std::string_view(texts[i].constData(), texts[i].size());
+    }
 
     const TRadioButton *const variants[] = {RadioButton1, RadioButton2, RadioButton3,
                                             RadioButton4, RadioButton5, RadioButton6};
@@ -48,10 +55,8 @@ void TCalc::BitBtn1Click(TObject *)
         box->Checked = false;
     RadioButton1->Checked = true;
     // The count of goods too, so that nothing typed stays behind.
-    Edit1->Clear();
-    Edit2->Clear();
-    Edit3->Clear();
-    Edit4->Clear();
+    for (TEdit *field : numberFields())
+        field->Clear();
 }
 
 void TCalc::BitBtn3Click(TObject *)

@@ -62,6 +62,7 @@ public Q_SLOTS:
 
 private:
     std::array<TCheckBox *, 15> checkBoxes() const; // CheckBox1 to CheckBox15 in number order
+    std::array<TEdit *, 4> numberFields() const;    // Edit1 to Edit4
 };
 
 extern TCalc *Calc;
