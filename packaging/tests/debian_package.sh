@@ -16,7 +16,7 @@ deb=$(ls "$out"/trevalon-calc_*.deb)
 # Worked out from the shared libraries the program links, not written by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6uitools6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 

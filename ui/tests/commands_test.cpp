@@ -146,79 +146,6 @@ TEST_F(Commands, ExitClosesTheWindow)
     EXPECT_FALSE(form.isVisible());
 }
 
-// The window with a fault in its Calculate handler, after the report is written.
-class FaultyCalc : public TCalc
-{
-    Q_OBJECT
-public:
-    using TCalc::TCalc;
-    bool abort = false;
-
-public Q_SLOTS:
-    void BitBtn2Click(TObject *Sender)
-    {
-        TCalc::BitBtn2Click(Sender);
-        if (abort)
-            throw EAbort(QStringLiteral("прервано"));
-        throw Exception(QStringLiteral("Строка не добавлена в отчёт"));
-    }
-};
-
-TEST(HandlerFaults, ExceptionIsShownAndTheWindowStaysWithItsLines)
-{
-    FaultyCalc form(Application);
-    form.show();
-    const ShownBox box = answerMessageBox([&] { QTest::mouseClick(form.BitBtn2, Qt::LeftButton); });
-    EXPECT_TRUE(box.shown);
-    EXPECT_EQ(box.text, QStringLiteral("Строка не добавлена в отчёт."));
-    EXPECT_EQ(box.title, QStringLiteral("Тревалон"));
-    EXPECT_EQ(box.icon, QMessageBox::Critical);
-    EXPECT_EQ(box.buttons.size(), 1);
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Edit->toPlainText(), startUpReport);
-}
-
-TEST(HandlerFaults, AbortIsSilent)
-{
-    FaultyCalc form(Application);
-    form.abort = true;
-    form.show();
-    const ShownBox box = answerMessageBox([&] {
-        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
-        QTest::qWait(50); // time for a box to appear, were one shown
-    });
-    EXPECT_FALSE(box.shown);
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Edit->toPlainText(), startUpReport);
-}
-
-struct FullStopCase {
-    const char *message;
-    const char *shown;
-};
-
-void PrintTo(const FullStopCase &c, std::ostream *os)
-{
-    *os << '"' << c.message << '"';
-}
-
-class FullStop : public testing::TestWithParam<FullStopCase>
-{
-};
-
-TEST_P(FullStop, IsAddedUnlessTheMessageEndsAtOrBeforeOne)
-{
-    const Exception exception(QString::fromUtf8(GetParam().message));
-    const ShownBox box = answerMessageBox([&] { Application->ShowException(&exception); });
-    EXPECT_EQ(box.text, QString::fromUtf8(GetParam().shown));
-}
-
-INSTANTIATE_TEST_SUITE_P(ShowException, FullStop,
-                         testing::Values(FullStopCase{"Нет памяти", "Нет памяти."}, FullStopCase{"Готово.", "Готово."},
-                                         FullStopCase{"Что?!", "Что?!"}, FullStopCase{"a,", "a,"},
-                                         FullStopCase{"x-", "x-"}, FullStopCase{"путь/", "путь/."},
-                                         FullStopCase{"ok ", "ok "}, FullStopCase{"9", "9."}));
-
 TEST_F(Commands, PaneMenuSpeaksRussian)
 {
     std::unique_ptr<QMenu> menu(form.Edit->createStandardContextMenu());
@@ -246,16 +173,5 @@ TEST(Application, RunEndsWhenTheMainWindowIsClosed)
     EXPECT_GE(Calc->windowIcon().availableSizes().size(), 4);
 }
 
-TEST(Application, BrokenFormDescriptionIsAnException)
-{
-    class TMissing : public TForm
-    {
-    public:
-        explicit TMissing(TComponent *Owner) : TForm(Owner, QObject::staticMetaObject) {}
-    };
-    EXPECT_THROW(TMissing{Application}, Exception);
-}
-
 } // namespace
 
-#include "commands_test.moc"

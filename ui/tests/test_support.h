@@ -20,6 +20,7 @@ struct ShownBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
+    int width = 0;
 };
 
 // Runs the action, answering the first message box it opens.

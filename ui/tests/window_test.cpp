@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,11 +176,21 @@ TEST_F(Window, TabOrderFollowsTheDesign)
 
 TEST_F(Window, FontsAreAsDesigned)
 {
-    EXPECT_EQ(form.font().family(), QStringLiteral("MS Sans Serif"));
+    // The design font, "MS Sans Serif", only Windows has: the window names
+    // the first installed family made to its metrics, one that is there.
+    const QString family = form.font().family();
+    const QStringList metricCompatible = {"Liberation Sans", "Arimo", "Arial"};
+    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        EXPECT_EQ(family, QStringLiteral("Liberation Sans"));
+    else
+        EXPECT_TRUE(metricCompatible.contains(family) || family == QFontDatabase::systemFont(QFontDatabase::GeneralFont).family())
+            << family.toStdString();
+    EXPECT_EQ(QFontInfo(form.font()).family(), family);
     EXPECT_EQ(form.font().pointSize(), 8);
     EXPECT_EQ(form.CheckBox1->font(), form.font()); // inherited
 
     const QFont title = form.CheckBox15->font();
+    EXPECT_EQ(title.family(), family);
     EXPECT_TRUE(title.bold());
     EXPECT_TRUE(title.underline());
     EXPECT_EQ(title.pointSize(), 12); // 16 pixels at 96 dots per inch
