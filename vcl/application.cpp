@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "style.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDir>
@@ -114,6 +116,7 @@ void TApplication::Initialize()
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&translator_);
 
+    QApplication::setStyle(new TStyle);
     QAccessible::installFactory(accessibleForm);
     QApplication::setWindowIcon(programIcon());
 }

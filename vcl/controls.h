@@ -4,6 +4,7 @@
 // under the class library's name, with the properties and methods the
 // program's handlers use.
 
+#include "align.h"
 #include "property.h"
 #include "types.h"
 

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "align.h"
 #include "application.h"
 #include "controls.h"
 #include "form_description.h"
@@ -68,6 +69,7 @@ TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
         label->adjustSize();
     bindHandlers(formClass);
     applyBorder();
+    alignControls(this);
 }
 
 void TForm::missingControl(const char *name, const char *kind) const

@@ -3,6 +3,8 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
@@ -127,6 +129,31 @@ TEST_F(Commands, ReportIsPlainTextWhateverThePaneHeld)
     form.Edit->Lines->Add(QStringLiteral("<i>не курсив</i> & всё"));
     EXPECT_EQ(report(), QStringLiteral("<i>не курсив</i> & всё"));
     EXPECT_FALSE(form.Edit->document()->begin().begin().fragment().charFormat().font().bold());
+}
+
+TEST_F(Commands, TheReportCannotBeUndoneButTheUsersTypingCan)
+{
+    click(form.BitBtn2);
+    form.Edit->setFocus();
+    form.Edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form.Edit, "ok");
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(form.Edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(report(), startUpReport);
+}
+
+TEST_F(Commands, PastingIntoThePaneInsertsPlainTextOnly)
+{
+    auto *rich = new QMimeData;
+    rich->setHtml(QStringLiteral("<p>до</p><img src=\"file:///etc/hostname\"><table><tr><td>%1</td></tr></table>")
+                      .arg(QString(400, u'ш')));
+    rich->setText(QStringLiteral("просто текст"));
+    QGuiApplication::clipboard()->setMimeData(rich);
+    form.Edit->setFocus();
+    form.Edit->paste();
+    EXPECT_EQ(report(), QStringLiteral("просто текст"));
+    EXPECT_FALSE(form.Edit->document()->toHtml().contains(QStringLiteral("<img")));
+    EXPECT_FALSE(form.Edit->document()->toHtml().contains(QStringLiteral("<table")));
 }
 
 TEST_F(Commands, EnterAndEscapeStartNoCommand)
