@@ -16,7 +16,7 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-tools-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev librsvg2-bin fonts-liberation"
 TEST_PACKAGES="xvfb xdotool xclip x11-utils openbox fonts-dejavu-core desktop-file-utils appstream dpkg-dev file
-    valgrind"
+    valgrind qt6-wayland weston dbus-daemon at-spi2-core libglib2.0-bin"
 FUZZ_PACKAGES="cmake make clang libclang-rt-dev libgtest-dev"
 BENCH_PACKAGES="libxcb1-dev"
 
