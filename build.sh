@@ -6,7 +6,8 @@
 #   ./build.sh fuzz         the libFuzzer target for a while (FUZZ_SECONDS, 60)
 #   ./build.sh bench        the benchmarks: estimate, Calculate, start-up
 #   ./build.sh package      build the Debian package into build/
-#   ./build.sh screenshot   remake docs/screenshot.png under Xvfb
+#   ./build.sh screenshot   remake docs/screenshot.png under Xvfb; pictures at twice the scale under
+#                           openbox and under weston into build/
 set -eu
 cd "$(dirname "$0")"
 
@@ -101,6 +102,8 @@ screenshot)
     cmake -S . -B build
     cmake --build build -j "$JOBS" --target trevalon-calc
     tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc docs/screenshot.png
+    XVFB_SCREEN=1280x1024 tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc build/screenshot-2x.png 2
+    tools/with-weston.sh tools/screenshot-wayland.sh build/ui/trevalon-calc build/screenshot-wayland.png
     ;;
 *)
     say "usage: $0 run|test|sanitize|fuzz|bench|package|screenshot"
