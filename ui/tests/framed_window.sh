@@ -34,8 +34,15 @@ if [ "${3:-}" = dpi ]; then
 else
     export QT_SCALE_FACTOR=$scale
 fi
-IFS=', ' read -r area_x area_y area_width area_height _ < <(xprop -root _NET_WORKAREA | grep -o '[0-9, ]*$')
-[ "$area_y" -eq 30 ] || fail "the window manager keeps no margin: free area $area_x,$area_y ${area_width}x$area_height"
+# The window manager announces the free area, margins taken off, soon after
+# it starts.
+for _ in $(seq 50); do
+    IFS=', ' read -r area_x area_y area_width area_height _ \
+        < <(xprop -root _NET_WORKAREA | grep -o '[0-9, ]*$' || true) || true
+    [ "${area_y:-}" = 30 ] && break
+    sleep 0.1
+done
+[ "${area_y:-}" = 30 ] || fail "the window manager keeps no margin: free area ${area_x:-}, ${area_y:-}"
 "$program" >/dev/null 2>&1 &
 app=$!
 
