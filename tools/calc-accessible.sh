@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that drive the calculator's window where nothing can
 # move a pointer (a headless Wayland compositor): its controls are found and
 # used over the accessibility bus, as a screen reader would. Needs a session

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that drive the calculator's window in X.
 
 # The id of the visible window (or error box) titled "Тревалон", waiting up
