@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that drive the calculator's window in X.
 
 # The id of the visible window (or error box) titled "Тревалон", waiting up
@@ -18,9 +19,11 @@ EXIT="$((2 + 328 + 37)) $((289 + 8 + 12))"              # BitBtn3 "Выход"
 REPORT_PANE="$((2 + 2 + 250)) $((329 + 2 + 80))"        # Edit
 
 # press WINDOW PLACE: a click there, then PRESS_PAUSE seconds (0.2) for the
-# program to handle it.
+# program to handle it. On a screen scaled by WINDOW_SCALE (1) the place is
+# as far again from the window's corner.
 press() {
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$1" $2 click 1
+    local x y scale=${WINDOW_SCALE:-1}
+    read -r x y <<<"$2"
+    xdotool mousemove --window "$1" $((x * scale)) $((y * scale)) click 1
     sleep "${PRESS_PAUSE:-0.2}"
 }

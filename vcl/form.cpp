@@ -156,8 +156,15 @@ void TForm::holdOuterHeight()
 
 void TForm::centreOnScreen()
 {
+    // Where the window does not fit (a scaled screen), it starts at the free
+    // area's edge on that axis, so that its title bar stays within reach.
+    const QRect available = screen()->availableGeometry();
     QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
+    frame.moveCenter(available.center());
+    if (frame.width() > available.width())
+        frame.moveLeft(available.left());
+    if (frame.height() > available.height())
+        frame.moveTop(available.top());
     move(frame.topLeft());
 }
 
