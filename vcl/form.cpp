@@ -142,13 +142,23 @@ void TForm::applyBorder()
         setFixedSize(size());
 }
 
+QMargins TForm::windowFrame() const
+{
+    // Asked of the window itself: the widget's own idea of its frame is
+    // brought up to date only when the window moves, which a window manager
+    // that frames a window where it stands need not make it do.
+    const QWindow *window = windowHandle();
+    return window ? window->frameMargins() : QMargins();
+}
+
 void TForm::holdOuterHeight()
 {
     // The frame is known only once the window system has put one around the
     // window; without a frame the designed client height stands.
-    const int frame = frameGeometry().height() - height();
-    if (heightConstraint_ > 0 && frame > 0 && height() != heightConstraint_ - frame) {
-        setFixedHeight(heightConstraint_ - frame);
+    const QMargins frame = windowFrame();
+    const int frameHeight = frame.top() + frame.bottom();
+    if (heightConstraint_ > 0 && frameHeight > 0 && height() != heightConstraint_ - frameHeight) {
+        setFixedHeight(heightConstraint_ - frameHeight);
         if (position_ == poScreenCenter)
             centreOnScreen();
     }
@@ -159,13 +169,14 @@ void TForm::centreOnScreen()
     // Where the window does not fit (a scaled screen), it starts at the free
     // area's edge on that axis, so that its title bar stays within reach.
     const QRect available = screen()->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(available.center());
-    if (frame.width() > available.width())
-        frame.moveLeft(available.left());
-    if (frame.height() > available.height())
-        frame.moveTop(available.top());
-    move(frame.topLeft());
+    const QMargins frame = windowFrame();
+    QRect outer = geometry().marginsAdded(frame);
+    outer.moveCenter(available.center());
+    if (outer.width() > available.width())
+        outer.moveLeft(available.left());
+    if (outer.height() > available.height())
+        outer.moveTop(available.top());
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TForm::showEvent(QShowEvent *event)
