@@ -1,4 +1,5 @@
 # Sourced by the scripts that drive the calculator's window in X.
+source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
 
 # The id of the visible window (or error box) titled "Тревалон", waiting up
 # to SECONDS (10) for it.

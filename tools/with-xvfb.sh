@@ -2,6 +2,8 @@
 # Runs a command against a fresh Xvfb server on a free display, which ends
 # with the command. Usage: with-xvfb.sh COMMAND [ARGUMENT...]
 set -euo pipefail
+source "$(dirname "$0")/require.sh"
+require Xvfb
 work=$(mktemp -d)
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 

@@ -9,6 +9,7 @@ trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/calc-window.sh"
+require xdotool xclip xwininfo xprop
 
 # The toolkit's own options must change nothing: the window still appears
 # on this display, laid out left to right (else "Выход" would be missed),

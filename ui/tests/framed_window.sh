@@ -6,6 +6,7 @@ set -euo pipefail
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/calc-window.sh"
+require openbox xdotool xprop xwininfo xdpyinfo
 
 openbox >/dev/null 2>&1 &
 manager=$!

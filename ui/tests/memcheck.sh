@@ -9,6 +9,7 @@ log=$(mktemp)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -f "$log"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/calc-window.sh"
+require valgrind xdotool xclip
 
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --num-callers=40 --fullpath-after= \
     --log-file="$log" "$program" >/dev/null 2>&1 &
