@@ -36,23 +36,26 @@ read_geometry() {
     WIDTH=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
     HEIGHT=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
 }
+read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+# Whether A and B are at most 2 pixels apart.
+near() { [ $(($1 - $2)) -le 2 ] && [ $(($2 - $1)) -le 2 ]; }
+# The outer height and the centre of the framed window; true once it is 550
+# high and in the middle of the screen.
+placed() {
+    read_geometry
+    outer=$((HEIGHT + top + bottom))
+    centre_x=$((X - left + (WIDTH + left + right) / 2))
+    centre_y=$((Y - top + outer / 2))
+    [ "$outer" -eq 550 ] && near "$centre_x" $((screen_width / 2)) && near "$centre_y" $((screen_height / 2))
+}
 # The window takes its final height once it knows its frame, and is
 # centred again right after.
 for _ in $(seq 50); do
-    read_geometry
-    [ $((HEIGHT + top + bottom)) -eq 550 ] && break
+    placed && break
     sleep 0.1
 done
-sleep 0.2
-read_geometry
-outer=$((HEIGHT + top + bottom))
 [ "$outer" -eq 550 ] || fail "outer height $outer (client $HEIGHT, frame $top+$bottom)"
 [ "$WIDTH" -eq 520 ] || fail "client width $WIDTH"
-read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
-centre_y=$((Y - top + outer / 2))
-centre_x=$((X - left + (WIDTH + left + right) / 2))
-[ $((centre_x - screen_width / 2)) -le 2 ] && [ $((screen_width / 2 - centre_x)) -le 2 ] \
-    || fail "not centred across: window centre at $centre_x of $screen_width"
-[ $((centre_y - screen_height / 2)) -le 2 ] && [ $((screen_height / 2 - centre_y)) -le 2 ] \
-    || fail "not centred down: window centre at $centre_y of $screen_height"
+near "$centre_x" $((screen_width / 2)) || fail "not centred across: window centre at $centre_x of $screen_width"
+near "$centre_y" $((screen_height / 2)) || fail "not centred down: window centre at $centre_y of $screen_height"
 echo "framed window: 550 high with its frame, centred"
