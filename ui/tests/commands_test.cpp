@@ -3,6 +3,8 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
@@ -221,6 +223,10 @@ INSTANTIATE_TEST_SUITE_P(ShowException, FullStop,
 
 TEST_F(Commands, PaneMenuSpeaksRussian)
 {
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QDir(translations).exists(QStringLiteral("qtbase_ru.qm")))
+        GTEST_SKIP() << "the toolkit's Russian translation (qtbase_ru.qm) is not installed in "
+                     << translations.toStdString();
     std::unique_ptr<QMenu> menu(form.Edit->createStandardContextMenu());
     QStringList texts;
     for (const QAction *action : menu->actions())
