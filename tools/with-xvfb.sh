@@ -3,6 +3,8 @@
 # with the command. Usage: with-xvfb.sh COMMAND [ARGUMENT...]
 # XVFB_SCREEN gives the screen's size, WIDTHxHEIGHT (1024x768).
 set -euo pipefail
+source "$(dirname "$0")/require.sh"
+require Xvfb
 work=$(mktemp -d)
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 

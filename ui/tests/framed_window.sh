@@ -12,6 +12,7 @@ program=$1
 scale=${2:-1}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/calc-window.sh"
+require openbox xdotool xprop xwininfo xdpyinfo
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${manager:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
