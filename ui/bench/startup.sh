@@ -27,6 +27,7 @@
 # The dumps are kept in PROFILE_DIR if it is set, for callgrind_annotate.
 #
 # Usage: with-xvfb.sh startup.sh BUILD_DIR [TRIPLES]
+# shellcheck disable=SC2016 # the quoted dollars are awk's fields
 set -euo pipefail
 build=$1
 triples=${2:-61}
@@ -98,7 +99,6 @@ read -r -a ms_to_nine_kinds <<<"$(quantiles '$1 / $5')"
 read -r -a kib_to_one_label <<<"$(quantiles '$2 / $4')"
 read -r -a kib_to_nine_kinds <<<"$(quantiles '$2 / $6')"
 
-# shellcheck disable=SC2016 # awk expressions, not shell ones
 row() { # LABEL SCALE DIGITS QUANTILES... (five for each of the three programs)
     awk -v label="$1" -v scale="$2" -v digits="$3" 'BEGIN {
         f = "%." digits "f"
