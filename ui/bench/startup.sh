@@ -44,7 +44,7 @@ trap 'rm -rf "$work"' EXIT
 results=$work/triples # per line: ms and KiB of the calculator, the one-label window, the nine-kinds window
 
 measure() { # PROGRAM: "<ms> <KiB>"
-    "$map_time" "$1" 2>/dev/null || { echo "no window mapped: $1" >&2; exit 1; }
+    "$map_time" "$1" 2>"$work/stderr" || { tail -n 3 "$work/stderr" >&2; exit 1; }
 }
 
 for program in "$calc" "$one_label" "$nine_kinds"; do # warm the caches once, for all alike
