@@ -112,9 +112,9 @@ row() { # LABEL SCALE DIGITS QUANTILES... (five for each of the three programs)
 ratio() { # LABEL CALC FLOOR GOAL [IQR_LOW IQR_HIGH]
     awk -v label="$1" -v calc="$2" -v floor="$3" -v goal="$4" -v low="${5:-}" -v high="${6:-}" 'BEGIN {
         r = calc / floor
-        spread = (low == "") ? "" : sprintf(", within triples %.2f-%.2f", low, high)
+        spread = (low == "") ? "" : sprintf(", within triples %.3f-%.3f", low, high)
         verdict = (goal == "") ? "" : sprintf("   goal: at most %.2f, %s", goal, (r <= goal) ? "met" : "NOT MET")
-        printf "  %-34s %.2f%s%s\n", label, r, spread, verdict
+        printf "  %-34s %.3f%s%s\n", label, r, spread, verdict
     }'
 }
 
