@@ -4,7 +4,7 @@
 #   ./build.sh test         install what is missing, build, run every test
 #   ./build.sh sanitize     every test again, built with AddressSanitizer and UBSan
 #   ./build.sh fuzz         the libFuzzer target for a while (FUZZ_SECONDS, 60)
-#   ./build.sh bench        the benchmarks: estimate, Calculate, start-up
+#   ./build.sh bench        the benchmarks: estimate, Calculate, start-up (TRIPLES, 61)
 #   ./build.sh package      build the Debian package into build/
 #   ./build.sh screenshot   remake docs/screenshot.png under Xvfb; pictures at twice the scale under
 #                           openbox and under weston into build/
@@ -90,7 +90,7 @@ bench)
     build build
     build/estimate/estimate_bench
     build/ui/bench/calculate_bench
-    tools/with-xvfb.sh ui/bench/startup.sh build "${PAIRS:-31}"
+    tools/with-xvfb.sh ui/bench/startup.sh build "${TRIPLES:-${PAIRS:-61}}"
     ;;
 package)
     install_packages $BUILD_PACKAGES dpkg-dev file
