@@ -27,8 +27,9 @@ constexpr auto designFamily = "MS Sans Serif"_L1;
 const QString &designFamilySubstitute()
 {
     static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
         for (const QString &candidate : {u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s})
-            if (QFontDatabase::hasFamily(candidate))
+            if (installed.contains(candidate))
                 return candidate;
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();
