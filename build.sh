@@ -21,7 +21,7 @@ FUZZ_PACKAGES="cmake make clang libclang-rt-dev libgtest-dev"
 BENCH_PACKAGES="libxcb1-dev"
 # The plug-ins test (GTK theme, ibus on a private session bus) and the
 # screen reader test (AT-SPI).
-TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme ibus libglib2.0-bin dbus-daemon"
+TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme ibus libglib2.0-bin dbus-daemon python3-pyatspi at-spi2-core"
 
 say() { printf '%s\n' "$*" >&2; }
 
