@@ -20,6 +20,9 @@ TEST_PACKAGES="xvfb xdotool xclip x11-utils openbox fonts-dejavu-core desktop-fi
     valgrind qt6-wayland weston dbus-daemon at-spi2-core libglib2.0-bin"
 FUZZ_PACKAGES="cmake make clang libclang-rt-dev libgtest-dev"
 BENCH_PACKAGES="libxcb1-dev"
+# The plug-ins test (GTK theme, ibus on a private session bus) and the
+# screen reader test (AT-SPI).
+TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme ibus libglib2.0-bin dbus-daemon python3-pyatspi at-spi2-core"
 
 say() { printf '%s\n' "$*" >&2; }
 

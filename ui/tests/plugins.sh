@@ -1,0 +1,131 @@
+#!/bin/bash
+# The running program loads the plug-ins a user needs and none of the
+# toolkit's image-format plug-ins. Started with the GTK platform theme and
+# the ibus input method (an ibus-daemon of the test's own, so that ibus is
+# really taken, not left for the compose fallback), it is used as a person
+# would: "Подсчитать" pressed, a Cyrillic letter typed into a number field.
+# Then its memory map must show the theme and ibus plug-ins and nothing
+# under imageformats/.
+# That last check would pass as well if it could not see a plug-in, so it is
+# first made on a small window that reads its icon from a PNG file, as most
+# programs do: there the toolkit loads imageformats/*, and the check must
+# see them.
+# Linux only: it reads /proc/PID/maps.
+# Usage: with-xvfb.sh plugins.sh PROGRAM PNG_ICON_WINDOW ICON.png
+set -euo pipefail
+program=$1
+sample_window=$2
+icon=$3
+work=$(mktemp -d)
+cleanup() {
+    local pid
+    for pid in ${app:-} ${sample:-} ${ibus:-} ${bus:-}; do
+        kill "$pid" 2>/dev/null || true
+        timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../tools/calc-window.sh"
+
+# until_true SECONDS COMMAND...: polls COMMAND until it succeeds or time is up.
+until_true() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# The plug-in files mapped into process PID, one a line.
+plugins_of() {
+    awk '$6 ~ /\/plugins\// { print $6 }' "/proc/$1/maps" | sort -u
+}
+mapped() { # PID PATTERN
+    plugins_of "$1" | grep -- "$2" >/dev/null
+}
+
+# A home, runtime folder and session bus of the test's own: nothing of the
+# user's settings or daemons takes part.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
+bus=$!
+until_true 10 test -s "$work/bus" || fail "no session bus: $(cat "$work/bus.log")"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+export QT_IM_MODULE=ibus QT_QPA_PLATFORMTHEME=gtk3
+if command -v ibus-daemon >/dev/null; then
+    export IBUS_ADDRESS_FILE="$work/ibus-address"
+    ibus-daemon --single --panel=disable --emoji-extension=disable --config=disable >"$work/ibus.log" 2>&1 &
+    ibus=$!
+    ibus_call() { # METHOD [ARGUMENT...] on the daemon's own bus
+        local address
+        address=$(sed -n 's/^IBUS_ADDRESS=//p' "$IBUS_ADDRESS_FILE" 2>/dev/null)
+        [ -n "$address" ] && gdbus call --address "$address" --dest org.freedesktop.IBus \
+            --object-path /org/freedesktop/IBus --method "$@"
+    }
+    until_true 10 ibus_call org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 \
+        || fail "ibus-daemon did not start: $(cat "$work/ibus.log")"
+else
+    echo "without ibus-daemon (package ibus) the toolkit drops ibus for compose: only its loading is checked"
+fi
+
+# The check first on a window that does load the image-format plug-ins.
+"$sample_window" "$icon" >"$work/sample.log" 2>&1 &
+sample=$!
+timeout 10 xdotool search --sync --onlyvisible --name '^Образец$' >/dev/null \
+    || fail "the PNG-icon window did not appear: $(cat "$work/sample.log")"
+mapped "$sample" '/imageformats/' \
+    || fail "the check sees no image-format plug-in even in a window that reads a PNG file:
+$(plugins_of "$sample")"
+kill "$sample"
+wait "$sample" 2>/dev/null || true
+sample=
+
+"$program" >"$work/program.log" 2>&1 &
+app=$!
+window=$(find_window) \
+    || fail "no window titled Тревалон: $(cat "$work/program.log")"
+press "$window" "$CALCULATE"
+press "$window" "$HEALTH_FIELD"
+# The letter is not on the keyboard map: xdotool puts it on a spare key for
+# the moment, and a key pressed while the server switches maps can arrive
+# as no letter at all. So it is typed again, over the field's whole text,
+# until the field holds it; the keys pass through the input method's daemon
+# in order, so the copy taken after it shows it once it has arrived.
+type_letter() {
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type 'д'
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = 'д' ]
+}
+until_true 20 type_letter \
+    || fail "the number field reads '$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)', not 'д'"
+
+plugins=$(plugins_of "$app")
+platform=$(grep -m 1 '/platforms/libqxcb' <<<"$plugins") \
+    || fail "no X11 platform plug-in mapped: $plugins"
+plugin_dir=$(dirname "$(dirname "$platform")")
+if [ -e "$plugin_dir/platformthemes/libqgtk3.so" ]; then
+    mapped "$app" '/platformthemes/libqgtk3\.so$' || fail "GTK platform theme not loaded: $plugins"
+else
+    echo "the GTK platform theme (package qt6-gtk-platformtheme) is not installed: not checked"
+fi
+mapped "$app" '/platforminputcontexts/libibusplatforminputcontextplugin\.so$' \
+    || fail "ibus input method not loaded: $plugins"
+if [ -n "${ibus:-}" ]; then
+    # The toolkit loads compose only when the input method it was asked for
+    # is not usable.
+    ! mapped "$app" '/libcomposeplatforminputcontextplugin\.so$' \
+        || fail "ibus was loaded but not taken: compose is in use: $plugins"
+    focused=$(ibus_call org.freedesktop.DBus.Properties.Get org.freedesktop.IBus CurrentInputContext 2>&1) \
+        || fail "ibus knows no input context in use: $focused"
+fi
+! mapped "$app" '/imageformats/' || fail "image-format plug-ins loaded: $plugins"
+
+echo "plug-ins: $(sed "s|^$plugin_dir/||" <<<"$plugins" | paste -s -d ' ') mapped; none under imageformats/"

@@ -1,0 +1,99 @@
+"""What a screen reader finds in the running calculator over AT-SPI.
+
+Usage: screen_reader.py PID. Prints every object it hears, with its role and
+name, then checks the window, the report pane, the buttons and the number
+fields; exits with 1 naming what is wrong.
+"""
+import sys
+import time
+
+import pyatspi
+
+DEADLINE_SECONDS = 30
+
+
+def application_of(pid):
+    """The program's application object on the desktop, polled for."""
+    deadline = time.monotonic() + DEADLINE_SECONDS
+    while time.monotonic() < deadline:
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.get_process_id() == pid:
+                # The window registers a moment after the application does.
+                if application.childCount > 0:
+                    return application
+        time.sleep(0.1)
+    sys.exit(f"FAIL: no application with process id {pid} on the AT-SPI desktop")
+
+
+def heard(accessible, depth=0):
+    """(depth, role, name, states, object) for the object and all below it."""
+    yield depth, accessible.getRoleName(), accessible.name, accessible.getState(), accessible
+    for child in accessible:
+        if child is not None:
+            yield from heard(child, depth + 1)
+
+
+def main():
+    pid = int(sys.argv[1])
+    application = application_of(pid)
+    objects = list(heard(application))
+    for depth, role, name, _, _ in objects:
+        print(f"{'  ' * depth}{role}: {name!r}")
+
+    problems = []
+    top_level = [(role, name) for depth, role, name, _, _ in objects if depth == 1]
+    if ("frame", "Тревалон") not in top_level and ("window", "Тревалон") not in top_level:
+        problems.append(f"the window is heard as {top_level}, not a frame or window named «Тревалон»")
+
+    def find(role_choices, name):
+        return next((accessible for _, role, heard_name, _, accessible in objects
+                     if role in role_choices and heard_name == name), None)
+
+    def has(role_choices, name):
+        return find(role_choices, name) is not None
+
+    if not has({"text", "entry", "terminal", "document text"}, "Отчёт"):
+        problems.append("no text pane named «Отчёт»")
+    for button in ("Очистить", "Подсчитать", "Выход"):
+        if not has({"push button"}, button):
+            problems.append(f"no button named «{button}»")
+    for field in ("регенерация здоровья на", "доп. регенерация магии на", "доп. регенерация движения",
+                  "добавить товаров в магазин"):
+        if not has({"text", "entry"}, field):
+            problems.append(f"no number field named «{field}»")
+
+    # A control one can tab to must say what it is.
+    unnamed = [role for _, role, name, states, _ in objects
+               if states.contains(pyatspi.STATE_FOCUSABLE) and not name.strip()]
+    if unnamed:
+        problems.append(f"focusable controls without a name: {unnamed}")
+
+    # "Подсчитать" pressed as a screen reader user would, through its
+    # action; the report is then read from the pane.
+    calculate, report = find({"push button"}, "Подсчитать"), find({"text"}, "Отчёт")
+    if calculate and report:
+        calculate.queryAction().doAction(0)
+        expected = "\n".join([
+            "Создать новую комнату GOLD = 50000 QP = 2000",
+            "Сделать мирную комнату GOLD = 10000 QP = 500",
+            "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500",
+            "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500",
+            "Всего затрат: GOLD = 80000 QP = 3500",
+        ])
+        deadline = time.monotonic() + DEADLINE_SECONDS
+        while True:
+            text = report.queryText().getText(0, -1).replace("\u2029", "\n").strip()
+            if text == expected or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        print(f"«Отчёт» after «Подсчитать»:\n{text}")
+        if text != expected:
+            problems.append(f"the report pane reads {text!r}")
+
+    for problem in problems:
+        print(f"FAIL: {problem}", file=sys.stderr)
+    sys.exit(1 if problems else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,73 @@
+#!/bin/bash
+# What a screen reader hears from the running program: the window, the
+# report pane, the three buttons and the number fields, each by its Russian
+# name, read over AT-SPI as Orca would. A session bus and an accessibility
+# bus of the test's own, ended with it.
+# Usage: with-xvfb.sh screen_reader.sh PROGRAM
+set -euo pipefail
+program=$1
+skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../tools/calc-window.sh"
+
+# pyatspi comes with the system's Python, which may not be the first on PATH.
+python=
+for candidate in python3 /usr/bin/python3; do
+    if "$candidate" -c 'import pyatspi' 2>/dev/null; then python=$candidate; break; fi
+done
+[ -n "$python" ] || skip "no pyatspi for Python 3 (package python3-pyatspi)"
+launcher=
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$candidate" ] && { launcher=$candidate; break; }
+done
+[ -n "$launcher" ] || skip "no AT-SPI bus launcher (package at-spi2-core)"
+command -v dbus-daemon >/dev/null || skip "no dbus-daemon (package dbus-daemon)"
+command -v gdbus >/dev/null || skip "no gdbus (package libglib2.0-bin)"
+
+work=$(mktemp -d)
+cleanup() {
+    local pid
+    for pid in ${app:-} ${a11y:-} ${bus:-}; do
+        kill "$pid" 2>/dev/null || true
+        timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# until_true SECONDS COMMAND...: polls COMMAND until it succeeds or time is up.
+until_true() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
+bus=$!
+until_true 10 test -s "$work/bus" || fail "no session bus: $(cat "$work/bus.log")"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+# Started here rather than by the bus on demand, so that it is ours to end;
+# it starts the accessibility bus and ends it when it ends.
+"$launcher" --launch-immediately --a11y=1 --screen-reader=1 >"$work/a11y.log" 2>&1 &
+a11y=$!
+a11y_bus_named() {
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true
+}
+until_true 10 a11y_bus_named || fail "the AT-SPI bus did not start: $(cat "$work/a11y.log")"
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+app=$!
+find_window >/dev/null || fail "no window titled Тревалон: $(cat "$work/program.log")"
+
+timeout 60 "$python" "$(dirname "$0")/screen_reader.py" "$app" >"$work/heard.txt" \
+    || fail "$(cat "$work/heard.txt")"
+echo "screen reader: the window, the report pane, the buttons and the number fields are heard by name"
