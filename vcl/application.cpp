@@ -50,11 +50,16 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
     std::_Exit(EXIT_FAILURE);
 }
 
-// A window, as a screen reader announces it, titled as it is.
-QAccessibleInterface *accessibleForm(const QString &className, QObject *object)
+// What a screen reader announces: a form as a window titled as it is, a
+// panel as a pane of the window rather than a frame of its own.
+QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
 {
-    if (className == "TForm"_L1 && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == "TForm"_L1)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (className == "TPanel"_L1)
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
     return nullptr;
 }
 
@@ -118,7 +123,7 @@ void TApplication::Initialize()
         QCoreApplication::installTranslator(&translator_);
 
     QApplication::setStyle(new TStyle);
-    QAccessible::installFactory(accessibleForm);
+    QAccessible::installFactory(accessibleControl);
     QApplication::setWindowIcon(programIcon());
 }
 

@@ -231,14 +231,16 @@ TEST_F(Window, FontsAreAsDesigned)
 
 TEST_F(Window, NumberFieldsTakeAnyTextAndAreNamedForScreenReaders)
 {
-    const std::pair<TEdit *, const char *> fields[] = {
-        {form.Edit1, "регенерация здоровья на"},
-        {form.Edit2, "доп. регенерация магии на"},
-        {form.Edit3, "доп. регенерация движения"},
-        {form.Edit4, "добавить товаров в магазин"},
+    // Named by their rows, with the unit the label beside them shows.
+    const std::tuple<TEdit *, const char *, const char *> fields[] = {
+        {form.Edit1, "регенерация здоровья на", "в процентах"},
+        {form.Edit2, "доп. регенерация магии на", "в процентах"},
+        {form.Edit3, "доп. регенерация движения", "в процентах"},
+        {form.Edit4, "добавить товаров в магазин", "штук"},
     };
-    for (const auto &[field, name] : fields) {
+    for (const auto &[field, name, unit] : fields) {
         EXPECT_EQ(field->accessibleName(), QString::fromUtf8(name));
+        EXPECT_EQ(field->accessibleDescription(), QString::fromUtf8(unit));
         EXPECT_EQ(field->maxLength(), std::numeric_limits<int>::max());
     }
 }
@@ -325,6 +327,9 @@ TEST(ScreenReader, AnnouncesAWindowTitledAsItIsAndANamedReport)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Тревалон"));
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(form.Panel1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->role(), QAccessible::Pane);
     QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(form.Edit);
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->text(QAccessible::Name), QStringLiteral("Отчёт"));
