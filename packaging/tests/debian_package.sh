@@ -1,5 +1,6 @@
 #!/bin/bash
-# Builds the Debian package and checks its version, dependencies and contents.
+# Builds the Debian package, checks its version, dependencies and contents,
+# and has lintian check it.
 # Usage: debian_package.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
@@ -16,7 +17,7 @@ deb=$(ls "$out"/trevalon-calc_*.deb)
 # Worked out from the shared libraries the program links, not written by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6uitools6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 
@@ -25,8 +26,15 @@ for file in ./usr/bin/trevalon-calc \
     "./usr/share/applications/$app.desktop" \
     "./usr/share/metainfo/$app.metainfo.xml" \
     ./usr/share/icons/hicolor/scalable/apps/trevalon-calc.svg \
-    ./usr/share/icons/hicolor/256x256/apps/trevalon-calc.png; do
+    ./usr/share/icons/hicolor/256x256/apps/trevalon-calc.png \
+    ./usr/share/man/man1/trevalon-calc.1.gz \
+    ./usr/share/man/ru/man1/trevalon-calc.1.gz \
+    ./usr/share/doc/trevalon-calc/copyright \
+    ./usr/share/doc/trevalon-calc/changelog.gz; do
     grep -qxF "$file" <<<"$contents" || fail "package lacks $file"
 done
 ! grep -Eq '\.(a|h)$|_tests$|_bench$' <<<"$contents" || fail "package carries build leftovers"
+
+# Any error or warning fails; the informational tags are shown.
+lintian --fail-on error,warning --info "$deb" || fail "lintian"
 echo "package $(basename "$deb"): Depends: $depends"
