@@ -13,7 +13,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # What building needs, and what the tests need on top.
 BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-tools-dev qt6-translations-l10n
@@ -109,7 +109,8 @@ sanitize)
     ;;
 clang)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES clang
-    build build-clang -DBUILD_TESTING=ON -DCMAKE_CXX_COMPILER=clang++
+    # DWARF 4: valgrind 3.19 (memcheck test) cannot read clang's default DWARF 5.
+    build build-clang -DBUILD_TESTING=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-gdwarf-4
     ctest --test-dir build-clang -j "$JOBS" --output-on-failure
     ;;
 windows)
