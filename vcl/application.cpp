@@ -1,52 +1,124 @@
 #include "application.h"
 
+#include "style.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDir>
-#include <QFont>
+#include <QGridLayout>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QWindow>
+#include <QResource>
+#include <QSpacerItem>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
-#ifndef PROGRAM_NAME
-#error "the build names the program: PROGRAM_NAME"
-#endif
-#ifndef PROGRAM_VERSION
-#error "the build gives the program's version: PROGRAM_VERSION"
-#endif
+using namespace Qt::StringLiterals;
+
+TApplication *Application = nullptr;
 
 namespace {
-TApplication application;
+
+// What the toolkit says while it starts, held back: said after all if it
+// starts, replaced by one line of our own if it cannot open a window.
+struct HeldMessage {
+    QtMsgType type;
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString text;
+};
+QtMessageHandler toolkitHandler = nullptr;
+QList<HeldMessage> heldMessages;
+const char *startingProgram = "";
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, context.file, context.line, context.function, context.category, message});
+        return;
+    }
+    // The toolkit gives up only when no platform, and so no display, can be
+    // opened; it would abort with a text about reinstalling.
+    std::fprintf(stderr, "%s: не удалось открыть окно: нет графического дисплея.\n", startingProgram);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+// A window, as a screen reader announces it, titled as it is.
+QAccessibleInterface *accessibleForm(const QString &className, QObject *object)
+{
+    if (className == "TForm"_L1 && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+// The program's icon, from the square RGBA pictures under :/MAINICON: read
+// as they are, they need no image reader, and so none of the toolkit's image
+// plug-ins.
+QIcon programIcon()
+{
+    QIcon icon;
+    const QDir sizes(u":/MAINICON"_s);
+    for (const QString &file : sizes.entryList({u"*.rgba"_s}, QDir::Files)) {
+        const QByteArray pixels = QResource(sizes.filePath(file)).uncompressedData();
+        const int side = static_cast<int>(std::lround(std::sqrt(pixels.size() / 4)));
+        if (side <= 0 || side * side * 4 != pixels.size())
+            continue;
+        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), side, side, side * 4,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
+    }
+    return icon;
+}
+
 } // namespace
 
-TApplication *const Application = &application;
+TApplication::TApplication(const TProgramInfo &program) : program_(program)
+{
+    Application = this;
+}
 
-void TApplication::Finalize()
+TApplication::~TApplication()
 {
     forms_.clear();
     if (toolkit_)
         QCoreApplication::removeTranslator(&translator_);
     toolkit_.reset();
+    Application = nullptr;
 }
 
 void TApplication::Initialize()
 {
     static int argc = 1;
-    static char name[] = PROGRAM_NAME;
-    static char *argv[] = {name, nullptr};
+    static QByteArray name = program_.name;
+    static char *argv[] = {name.data(), nullptr};
+    startingProgram = program_.name;
+    toolkitHandler = qInstallMessageHandler(holdStartupMessage);
     toolkit_ = std::make_unique<QApplication>(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
+    qInstallMessageHandler(toolkitHandler);
+    for (const HeldMessage &held : std::exchange(heldMessages, {}))
+        qt_message_output(held.type, QMessageLogContext(held.file, held.line, held.function, held.category),
+                          held.text);
 
-    if (translator_.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(program_.version));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(program_.desktopFileName));
+    // Run ends when the main form closes, not when the last window does.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    if (translator_.load(QLocale(QLocale::Russian, QLocale::Russia), u"qtbase"_s, u"_"_s,
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&translator_);
 
-    // The class library's standard font is not found outside Windows: take
-    // the fonts made to its metrics, then whatever sans the system has.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    QApplication::setStyle(new TStyle);
+    QAccessible::installFactory(accessibleForm);
+    QApplication::setWindowIcon(programIcon());
 }
 
 String TApplication::title() const
@@ -61,35 +133,14 @@ void TApplication::setTitle(const String &title)
 
 void TApplication::Run()
 {
-    if (!forms_.empty()) {
-        TForm *mainForm = forms_.front().get();
-        mainForm->show();
-        // Reading the icon's images costs a scan of the toolkit's image
-        // plug-ins: it waits until the window is on the screen.
-        mainForm->windowHandle()->installEventFilter(this);
-    }
+    if (TForm *form = mainForm())
+        form->show();
     QApplication::exec();
 }
 
-bool TApplication::eventFilter(QObject *watched, QEvent *event)
+void TApplication::Terminate()
 {
-    if (event->type() == QEvent::Expose) {
-        watched->removeEventFilter(this);
-        loadIcon();
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void TApplication::loadIcon()
-{
-    if (!QApplication::windowIcon().isNull())
-        return;
-    // The program's icon, in every size it comes in.
-    QIcon icon;
-    const QDir sizes(QStringLiteral(":/MAINICON"));
-    for (const QString &file : sizes.entryList(QDir::Files))
-        icon.addFile(sizes.filePath(file));
-    QApplication::setWindowIcon(icon);
+    QCoreApplication::quit();
 }
 
 void TApplication::ShowException(const Exception *E)
@@ -102,5 +153,12 @@ void TApplication::ShowException(const Exception *E)
         return;
     }
     QMessageBox box(QMessageBox::Critical, Title, message, QMessageBox::Ok, QApplication::activeWindow());
+    // Wide enough for the whole title beside the icon and the buttons that
+    // the window system puts in the title bar, which the box cannot measure.
+    constexpr int titleBarExtras = 160;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(box.fontMetrics().horizontalAdvance(Title) + titleBarExtras, 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }

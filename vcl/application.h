@@ -11,24 +11,38 @@
 #include <memory>
 #include <vector>
 
+// What the program tells the toolkit about itself.
+struct TProgramInfo {
+    const char *name;            // the executable's name: the window class on X11
+    const char *version;         // as the version information gives it, "1.0.0.0"
+    const char *desktopFileName; // the id of its desktop entry: the app id on Wayland
+};
+
 // The program's application object: it starts the toolkit, owns the forms it
 // creates (the first is the main form) and runs the event loop until the
-// main form is closed.
+// main form is closed. The process's entry point owns it, from before the
+// program's start-up to after the toolkit is gone.
 class TApplication : public QObject
 {
     String title() const;
     void setTitle(const String &title);
+    TForm *mainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
 public:
-    TApplication() = default;
-    ~TApplication() override { Finalize(); }
+    explicit TApplication(const TProgramInfo &program);
+    ~TApplication() override;
+    TApplication(const TApplication &) = delete;
 
     // Starts the toolkit with the program's name alone: the command line
     // has no effect on it. Loads the toolkit's Russian texts where present.
+    // Without a display to open a window on, says so and ends the process.
     void Initialize();
 
     // The application's name as the user sees it, as in message boxes.
     Property<TApplication, String, &TApplication::title, &TApplication::setTitle> Title{this};
+
+    // The first form created; closing it ends Run.
+    Property<TApplication, TForm *, &TApplication::mainForm> MainForm{this};
 
     template <typename Form>
     void CreateForm(Form **reference)
@@ -38,26 +52,30 @@ public:
         forms_.push_back(std::move(form));
     }
 
-    // Shows the main form and returns once it is closed.
+    // Shows the main form and returns once it is closed, whatever other
+    // windows are still open.
     void Run();
+
+    // Ends Run's event loop.
+    void Terminate();
 
     // The error box: the message, with a full stop unless it ends with a
     // character sorting at or before one, under the title, with a stop icon.
     void ShowException(const Exception *E);
 
-    // Destroys the forms, then the toolkit. The process's entry point calls
-    // it once the program's own entry point has returned.
-    void Finalize();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void loadIcon();
-
+    const TProgramInfo program_;
     std::unique_ptr<QApplication> toolkit_;
     QTranslator translator_;
     std::vector<std::unique_ptr<TForm>> forms_; // destroyed before the toolkit
 };
 
-extern TApplication *const Application;
+// The application object, while the process's entry point holds it.
+extern TApplication *Application;
+
+// The program's own start-up, which the process's entry point calls with the
+// application object in place; its result is the process's exit code.
+int ProgramMain();
+
+// The program's name, version and desktop entry, which it defines.
+extern const TProgramInfo Program;

@@ -1,6 +1,8 @@
 #include "controls.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <limits>
@@ -10,14 +12,25 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     setMaxLength(std::numeric_limits<int>::max());
 }
 
+namespace {
+// Marks a block that Add wrote, so that an empty line it added counts as a
+// line although the document then looks empty.
+constexpr int addedLine = 1;
+} // namespace
+
 void TStrings::Add(const String &text)
 {
-    QTextCursor cursor(edit_->document());
+    QTextDocument *const document = edit_->document();
+    const bool noLines = document->isEmpty() && document->firstBlock().userState() != addedLine;
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    if (!edit_->document()->isEmpty())
+    if (!noLines)
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.block().setUserState(addedLine);
     // Whatever the user typed or pasted before, the report is plain text.
     cursor.insertText(text, QTextCharFormat());
+    document->setUndoRedoEnabled(true);
 }
 
 TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)

@@ -4,6 +4,7 @@
 // under the class library's name, with the properties and methods the
 // program's handlers use.
 
+#include "align.h"
 #include "property.h"
 #include "types.h"
 
@@ -88,8 +89,9 @@ public:
     explicit TStrings(QTextEdit *edit) : edit_(edit) {}
     TStrings(const TStrings &) = delete;
 
-    // Appends the text, as plain text, as a new last line; a line feed
-    // inside it starts a further line.
+    // Appends the text, as plain text, as a new last line (an empty text is
+    // an empty line); a line feed inside it starts a further line. What the
+    // program writes is not the user's to undo: the user's own typing is.
     void Add(const String &text);
 
 private:

@@ -1,13 +1,11 @@
-// The process's entry point: runs the program's WinMain, then ends the
-// application while the toolkit's own globals still exist, which the
-// destruction of globals after main would not guarantee.
+// The process's entry point. It holds the application object for the whole
+// run, so that the forms and then the toolkit are gone when it returns,
+// before the destruction of globals, however the program's start-up ends.
+// On Windows the toolkit's own WinMain, linked into a GUI program, calls it.
 #include "application.h"
 
-int WinMain();
-
-int main()
+int main(int, char **)
 {
-    const int exitCode = WinMain();
-    Application->Finalize();
-    return exitCode;
+    TApplication application(Program);
+    return ProgramMain();
 }

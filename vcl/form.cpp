@@ -1,62 +1,56 @@
 #include "form.h"
 
+#include "align.h"
 #include "application.h"
 #include "controls.h"
+#include "form_description.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QHash>
+#include <QCloseEvent>
+#include <QFontDatabase>
 #include <QMetaMethod>
 #include <QScreen>
-#include <QUiLoader>
 #include <QWindow>
+
+#include <new>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Builds the form's controls as the layer's classes into the form itself,
-// which stands for the description's top-level widget.
-class FormLoader : public QUiLoader
+// The class library's standard font, which only Windows has.
+constexpr auto designFamily = "MS Sans Serif"_L1;
+
+// The first installed family made to the design font's metrics, else the
+// system's own: looked up once, and then named directly, which spares the
+// font system a search for a family it does not have.
+const QString &designFamilySubstitute()
 {
-public:
-    explicit FormLoader(TForm *form) : form_(form) {}
+    static const QString family = [] {
+        for (const QString &candidate : {u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s})
+            if (QFontDatabase::hasFamily(candidate))
+                return candidate;
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
 
-    QWidget *createWidget(const QString &className, QWidget *parent, const QString &name) override
-    {
-        if (!parent)
-            return form_;
-        using Make = QWidget *(*)(QWidget *);
-        static const QHash<QString, Make> controls = {
-            {QStringLiteral("TGroupBox"), [](QWidget *p) -> QWidget * { return new TGroupBox(p); }},
-            {QStringLiteral("TPanel"), [](QWidget *p) -> QWidget * { return new TPanel(p); }},
-            {QStringLiteral("TLabel"), [](QWidget *p) -> QWidget * { return new TLabel(p); }},
-            {QStringLiteral("TCheckBox"), [](QWidget *p) -> QWidget * { return new TCheckBox(p); }},
-            {QStringLiteral("TRadioButton"), [](QWidget *p) -> QWidget * { return new TRadioButton(p); }},
-            {QStringLiteral("TEdit"), [](QWidget *p) -> QWidget * { return new TEdit(p); }},
-            {QStringLiteral("TBitBtn"), [](QWidget *p) -> QWidget * { return new TBitBtn(p); }},
-            {QStringLiteral("TRichEdit"), [](QWidget *p) -> QWidget * { return new TRichEdit(p); }},
-            {QStringLiteral("TStatusBar"), [](QWidget *p) -> QWidget * { return new TStatusBar(p); }},
-        };
-        if (const Make make = controls.value(className))
-            return make(parent);
-        return QUiLoader::createWidget(className, parent, name);
-    }
+bool namesDesignFamily(const QFont &font)
+{
+    return font.resolveMask() & QFont::FamiliesResolved && !font.families().isEmpty()
+           && font.families().constFirst() == designFamily;
+}
 
-private:
-    TForm *const form_;
-};
-
-// The handler of that name taking the sender, most derived class first.
-int handlerIndex(const QMetaObject &formClass, const QString &name)
+// The handler of that name that takes the sender, the most derived first.
+QMetaMethod findHandler(const QMetaObject &formClass, const QString &name)
 {
     const QByteArray wanted = name.toLatin1();
-    for (int i = formClass.methodCount() - 1; i >= formClass.methodOffset(); --i) {
+    for (int i = formClass.methodCount() - 1; i >= 0; --i) {
         const QMetaMethod method = formClass.method(i);
-        if (method.name() == wanted && method.parameterCount() == 1)
-            return i;
+        if (method.name() == wanted && method.parameterCount() == 1
+            && method.parameterMetaType(0) == QMetaType::fromType<TObject *>())
+            return method;
     }
-    return -1;
+    return {};
 }
 
 } // namespace
@@ -64,23 +58,18 @@ int handlerIndex(const QMetaObject &formClass, const QString &name)
 TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
 {
     Q_UNUSED(Owner) // the application keeps the forms it creates
-    const QString resource = u":/forms/"_s + QString::fromLatin1(formClass.className()).toUpper();
-    QFile description(resource);
-    if (!description.open(QIODevice::ReadOnly))
-        throw Exception(u"Нет описания формы "_s + resource);
-    // The loader would load every Designer plugin on the system (Qt Quick's
-    // among them), though a form is made of the layer's controls alone.
-    const QStringList pluginPaths = QCoreApplication::libraryPaths();
-    QCoreApplication::setLibraryPaths({});
-    FormLoader loader(this);
-    QCoreApplication::setLibraryPaths(pluginPaths);
-    if (loader.load(&description) != this)
-        throw Exception(u"Описание формы "_s + resource + u" не прочитано: "_s + loader.errorString());
+    const QString name = QString::fromLatin1(formClass.className()).toUpper();
+    const TFormDescription *description = TFormDescription::find(name.toStdString());
+    if (!description)
+        throw Exception(u"Нет описания формы "_s + name);
+    description->build(this);
+    useDesignFont();
     // Labels size themselves to their text, as the class library's do.
     for (TLabel *label : findChildren<TLabel *>())
         label->adjustSize();
     bindHandlers(formClass);
     applyBorder();
+    alignControls(this);
 }
 
 void TForm::missingControl(const char *name, const char *kind) const
@@ -89,36 +78,53 @@ void TForm::missingControl(const char *name, const char *kind) const
                     + u" типа "_s + QString::fromLatin1(kind));
 }
 
+void TForm::useDesignFont()
+{
+    QList<QWidget *> widgets = {this};
+    widgets += findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
+        if (namesDesignFamily(widget->font())) {
+            QFont font = widget->font();
+            font.setFamilies({designFamilySubstitute()});
+            widget->setFont(font);
+        }
+}
+
 void TForm::bindHandlers(const QMetaObject &formClass)
 {
     for (TBitBtn *button : findChildren<TBitBtn *>()) {
-        const QString handler = button->OnClick;
-        if (handler.isEmpty())
+        if (button->OnClick.isEmpty())
             continue;
-        if (handlerIndex(formClass, handler) < 0)
-            throw Exception(u"У формы "_s + objectName() + u" нет обработчика "_s + handler);
-        connect(button, &QAbstractButton::clicked, this, [this, handler, button] { dispatch(handler, button); });
+        const QMetaMethod handler = findHandler(formClass, button->OnClick);
+        if (!handler.isValid())
+            throw Exception(u"У формы "_s + QString::fromLatin1(formClass.className()) + u" нет обработчика "_s
+                            + button->OnClick + u"(TObject *Sender)"_s);
+        const int index = handler.methodIndex();
+        connect(button, &QAbstractButton::clicked, this, [this, index, button] { dispatch(index, button); });
     }
 }
 
-void TForm::dispatch(const QString &handler, TObject *sender)
+void TForm::dispatch(int handler, TObject *sender)
 {
     // The handler runs through the class's own generated dispatcher rather
     // than the toolkit's, so that an exception from it unwinds only through
     // our frames to the catch below and never through the toolkit's.
+    const auto show = [](const String &message) {
+        const Exception shown(message);
+        Application->ShowException(&shown);
+    };
     try {
-        const int index = handlerIndex(*metaObject(), handler);
         void *arguments[] = {nullptr, &sender};
-        qt_metacall(QMetaObject::InvokeMetaMethod, index, arguments);
+        qt_metacall(QMetaObject::InvokeMetaMethod, handler, arguments);
     } catch (const EAbort &) {
     } catch (const Exception &exception) {
         Application->ShowException(&exception);
-    } catch (const std::exception &exception) {
-        const Exception shown(QString::fromLocal8Bit(exception.what()));
-        Application->ShowException(&shown);
+    } catch (const std::bad_alloc &) {
+        show(u"Недостаточно памяти"_s);
+    } catch (const std::exception &) {
+        show(u"Внутренняя ошибка программы"_s);
     } catch (...) {
-        const Exception shown(u"Непредвиденная ошибка"_s);
-        Application->ShowException(&shown);
+        show(u"Непредвиденная ошибка"_s);
     }
 }
 
@@ -161,11 +167,19 @@ void TForm::showEvent(QShowEvent *event)
     if (!shown_) {
         if (position_ == poScreenCenter)
             centreOnScreen();
-        // The window system frames the window by the time it shows it.
+        // The window system frames the window by the time it exposes it; the
+        // window is shown after this event, so its first expose is seen.
         if (heightConstraint_ > 0)
             windowHandle()->installEventFilter(this);
         shown_ = true;
     }
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && Application && Application->MainForm == this)
+        Application->Terminate();
 }
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)

@@ -8,10 +8,11 @@
 
 using TComponent = QObject;
 
-// A window built from its form description: the description stored as the
-// resource ":/forms/<CLASS NAME IN CAPITALS>" (a Qt Designer form) gives its
-// controls, their places, texts and start states, and binds each button's
-// OnClick to a handler of the form class by the handler's name.
+// A window built from its form description: the description compiled into
+// the program under the form class's name in capitals (see
+// form_description.h) gives its controls, their places, texts and start
+// states, and binds each button's OnClick to a handler of the form class by
+// the handler's name.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -29,15 +30,19 @@ public:
     Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
     Q_FLAG(TBorderIcons)
 
+    // Closes the window; closing the application's main form ends the
+    // application's event loop.
     void Close() { close(); }
 
     TBorderIcons borderIcons() const { return borderIcons_; }
     void setBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
 
 protected:
-    // `formClass` names the description to load: the class deriving from
-    // this one, whose own construction has not begun yet. Throws Exception
-    // when the description is missing or names a handler the class lacks.
+    // `formClass` is the class deriving from this one, whose own construction
+    // has not begun yet: its name names the description, and its handlers,
+    // its own or inherited, are what the buttons call. Throws Exception when
+    // there is no description, or the description names a handler the class
+    // lacks.
     TForm(TComponent *Owner, const QMetaObject &formClass);
 
     // The control of the description with this name, for a form class to
@@ -51,12 +56,14 @@ protected:
     }
 
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     [[noreturn]] void missingControl(const char *name, const char *kind) const;
+    void useDesignFont();
     void bindHandlers(const QMetaObject &formClass);
-    void dispatch(const QString &handler, TObject *sender);
+    void dispatch(int handler, TObject *sender);
     void applyBorder();
     void holdOuterHeight();
     void centreOnScreen();

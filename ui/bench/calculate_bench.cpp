@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+const TProgramInfo Program = {"calculate-bench", "1.0.0.0", "ru.trevalon.Calc"};
+
 namespace {
 
 void CalculateEveryRow(benchmark::State &state)
@@ -32,9 +34,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(Program);
     Application->Initialize();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Application->Finalize();
     return 0;
 }

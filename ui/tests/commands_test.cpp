@@ -3,6 +3,8 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
@@ -129,6 +131,31 @@ TEST_F(Commands, ReportIsPlainTextWhateverThePaneHeld)
     EXPECT_FALSE(form.Edit->document()->begin().begin().fragment().charFormat().font().bold());
 }
 
+TEST_F(Commands, TheReportCannotBeUndoneButTheUsersTypingCan)
+{
+    click(form.BitBtn2);
+    form.Edit->setFocus();
+    form.Edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form.Edit, "ok");
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(form.Edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(report(), startUpReport);
+}
+
+TEST_F(Commands, PastingIntoThePaneInsertsPlainTextOnly)
+{
+    auto *rich = new QMimeData;
+    rich->setHtml(QStringLiteral("<p>до</p><img src=\"file:///etc/hostname\"><table><tr><td>%1</td></tr></table>")
+                      .arg(QString(400, u'ш')));
+    rich->setText(QStringLiteral("просто текст"));
+    QGuiApplication::clipboard()->setMimeData(rich);
+    form.Edit->setFocus();
+    form.Edit->paste();
+    EXPECT_EQ(report(), QStringLiteral("просто текст"));
+    EXPECT_FALSE(form.Edit->document()->toHtml().contains(QStringLiteral("<img")));
+    EXPECT_FALSE(form.Edit->document()->toHtml().contains(QStringLiteral("<table")));
+}
+
 TEST_F(Commands, EnterAndEscapeStartNoCommand)
 {
     for (QWidget *focus : std::initializer_list<QWidget *>{form.BitBtn2, form.BitBtn3, form.Edit1, form.CheckBox1}) {
@@ -145,79 +172,6 @@ TEST_F(Commands, ExitClosesTheWindow)
     click(form.BitBtn3);
     EXPECT_FALSE(form.isVisible());
 }
-
-// The window with a fault in its Calculate handler, after the report is written.
-class FaultyCalc : public TCalc
-{
-    Q_OBJECT
-public:
-    using TCalc::TCalc;
-    bool abort = false;
-
-public Q_SLOTS:
-    void BitBtn2Click(TObject *Sender)
-    {
-        TCalc::BitBtn2Click(Sender);
-        if (abort)
-            throw EAbort(QStringLiteral("прервано"));
-        throw Exception(QStringLiteral("Строка не добавлена в отчёт"));
-    }
-};
-
-TEST(HandlerFaults, ExceptionIsShownAndTheWindowStaysWithItsLines)
-{
-    FaultyCalc form(Application);
-    form.show();
-    const ShownBox box = answerMessageBox([&] { QTest::mouseClick(form.BitBtn2, Qt::LeftButton); });
-    EXPECT_TRUE(box.shown);
-    EXPECT_EQ(box.text, QStringLiteral("Строка не добавлена в отчёт."));
-    EXPECT_EQ(box.title, QStringLiteral("Тревалон"));
-    EXPECT_EQ(box.icon, QMessageBox::Critical);
-    EXPECT_EQ(box.buttons.size(), 1);
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Edit->toPlainText(), startUpReport);
-}
-
-TEST(HandlerFaults, AbortIsSilent)
-{
-    FaultyCalc form(Application);
-    form.abort = true;
-    form.show();
-    const ShownBox box = answerMessageBox([&] {
-        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
-        QTest::qWait(50); // time for a box to appear, were one shown
-    });
-    EXPECT_FALSE(box.shown);
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Edit->toPlainText(), startUpReport);
-}
-
-struct FullStopCase {
-    const char *message;
-    const char *shown;
-};
-
-void PrintTo(const FullStopCase &c, std::ostream *os)
-{
-    *os << '"' << c.message << '"';
-}
-
-class FullStop : public testing::TestWithParam<FullStopCase>
-{
-};
-
-TEST_P(FullStop, IsAddedUnlessTheMessageEndsAtOrBeforeOne)
-{
-    const Exception exception(QString::fromUtf8(GetParam().message));
-    const ShownBox box = answerMessageBox([&] { Application->ShowException(&exception); });
-    EXPECT_EQ(box.text, QString::fromUtf8(GetParam().shown));
-}
-
-INSTANTIATE_TEST_SUITE_P(ShowException, FullStop,
-                         testing::Values(FullStopCase{"Нет памяти", "Нет памяти."}, FullStopCase{"Готово.", "Готово."},
-                                         FullStopCase{"Что?!", "Что?!"}, FullStopCase{"a,", "a,"},
-                                         FullStopCase{"x-", "x-"}, FullStopCase{"путь/", "путь/."},
-                                         FullStopCase{"ok ", "ok "}, FullStopCase{"9", "9."}));
 
 TEST_F(Commands, PaneMenuSpeaksRussian)
 {
@@ -246,16 +200,5 @@ TEST(Application, RunEndsWhenTheMainWindowIsClosed)
     EXPECT_GE(Calc->windowIcon().availableSizes().size(), 4);
 }
 
-TEST(Application, BrokenFormDescriptionIsAnException)
-{
-    class TMissing : public TForm
-    {
-    public:
-        explicit TMissing(TComponent *Owner) : TForm(Owner, QObject::staticMetaObject) {}
-    };
-    EXPECT_THROW(TMissing{Application}, Exception);
-}
-
 } // namespace
 
-#include "commands_test.moc"

@@ -16,10 +16,10 @@ box=$(find_window) \
 xdotool mousemove --window "$box" 100 18 click --repeat 3 1
 for _ in $(seq 50); do
     text=$(timeout 2 xclip -o -selection primary 2>/dev/null || true)
-    grep -qF 'Нет описания формы :/forms/TCALC.' <<<"$text" && break
+    grep -qF 'Нет описания формы TCALC.' <<<"$text" && break
     sleep 0.1
 done
-grep -qF 'Нет описания формы :/forms/TCALC.' <<<"$text" || fail "the box reads: $text"
+grep -qF 'Нет описания формы TCALC.' <<<"$text" || fail "the box reads: $text"
 
 xdotool key --clearmodifiers Return
 timeout 10 tail --pid="$app" -f /dev/null || fail "program still running after OK"

@@ -17,6 +17,7 @@ ShownBox answerMessageBox(const std::function<void()> &action)
         seen.title = box->windowTitle();
         seen.text = box->text();
         seen.icon = box->icon();
+        seen.width = box->width();
         for (QAbstractButton *button : box->buttons())
             seen.buttons << button->text();
         box->accept();

@@ -3,7 +3,10 @@
 #include "test_support.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,11 +177,21 @@ TEST_F(Window, TabOrderFollowsTheDesign)
 
 TEST_F(Window, FontsAreAsDesigned)
 {
-    EXPECT_EQ(form.font().family(), QStringLiteral("MS Sans Serif"));
+    // The design font, "MS Sans Serif", only Windows has: the window names
+    // the first installed family made to its metrics, one that is there.
+    const QString family = form.font().family();
+    const QStringList metricCompatible = {"Liberation Sans", "Arimo", "Arial"};
+    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        EXPECT_EQ(family, QStringLiteral("Liberation Sans"));
+    else
+        EXPECT_TRUE(metricCompatible.contains(family) || family == QFontDatabase::systemFont(QFontDatabase::GeneralFont).family())
+            << family.toStdString();
+    EXPECT_EQ(QFontInfo(form.font()).family(), family);
     EXPECT_EQ(form.font().pointSize(), 8);
     EXPECT_EQ(form.CheckBox1->font(), form.font()); // inherited
 
     const QFont title = form.CheckBox15->font();
+    EXPECT_EQ(title.family(), family);
     EXPECT_TRUE(title.bold());
     EXPECT_TRUE(title.underline());
     EXPECT_EQ(title.pointSize(), 12); // 16 pixels at 96 dots per inch
@@ -223,6 +236,70 @@ TEST_F(Window, NoButtonIsDefault)
 TEST_F(Window, CarriesTheApplicationVersion)
 {
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+}
+
+} // namespace
+
+namespace {
+
+// The window shown, with the client height a frame leaves it.
+class ClientHeight : public testing::TestWithParam<int>
+{
+protected:
+    TCalc form{Application};
+};
+
+TEST_P(ClientHeight, ControlsFillTheWindowWithTheStatusLineWholeAtTheFoot)
+{
+    form.show();
+    const int height = GetParam();
+    form.setFixedHeight(height);
+    EXPECT_EQ(form.GroupBox1->geometry(), QRect(0, 0, 520, height));
+    EXPECT_EQ(form.Panel1->geometry(), QRect(2, 15, 516, 274));
+    EXPECT_EQ(form.Panel2->geometry(), QRect(2, 289, 516, 40));
+    // Panel3 takes the rest of GroupBox1 but its designed 2-pixel margin;
+    // inside it the designed margins stay: 2 above, 6 below the status line.
+    const int rest = height - 2 - 329;
+    EXPECT_EQ(form.Panel3->geometry(), QRect(2, 329, 516, rest));
+    EXPECT_EQ(form.StatusBar1->geometry(), QRect(2, rest - 6 - 19, 508, 19));
+    EXPECT_EQ(form.Edit->geometry(), QRect(2, 2, 508, rest - 6 - 19 - 2));
+}
+
+// As designed, under openbox's frame, under a toolkit's own title bar on
+// Wayland, and a taller one.
+INSTANTIATE_TEST_SUITE_P(Frames, ClientHeight, testing::Values(523, 529, 517, 540));
+
+TEST(GroupBox, CaptionStandsOnTheFrameAndTheRowsInsideIt)
+{
+    TCalc form(Application);
+    form.show();
+    for (TGroupBox *box : {form.GroupBox2, form.GroupBox3}) {
+        const QImage picture = box->grab().toImage();
+        // Down the right-hand side, away from the caption: the first pixel
+        // that is not the background above the frame is the frame's top.
+        const int x = picture.width() - 3;
+        int frameTop = 0;
+        while (frameTop < picture.height() && picture.pixel(x, frameTop) == picture.pixel(x, 0))
+            ++frameTop;
+        const QFontMetrics metrics(box->font());
+        EXPECT_LE(frameTop, metrics.height() / 2 + 1) << box->objectName().toStdString();
+        EXPECT_LT(frameTop + 2, 16) << "the first row (at 16) touches the frame of "
+                                   << box->objectName().toStdString();
+    }
+}
+
+TEST(ScreenReader, AnnouncesAWindowTitledAsItIsAndANamedReport)
+{
+    TCalc form(Application);
+    form.show();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Тревалон"));
+    QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(form.Edit);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->text(QAccessible::Name), QStringLiteral("Отчёт"));
+    EXPECT_EQ(pane->role(), QAccessible::EditableText);
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace Vcl {
+Q_NAMESPACE
+
+// How a control keeps to its parent as the parent's size changes, as the
+// form description sets it in a control's "Align" property: stacked along
+// the parent's top or bottom edge at its own height and the parent's width,
+// or filling what the others leave; alNone keeps the designed rectangle.
+enum TAlign { alNone, alTop, alBottom, alClient };
+Q_ENUM_NS(TAlign)
+} // namespace Vcl
+
+using Vcl::TAlign;
+using enum Vcl::TAlign;
+
+// Lets every aligned control of the form follow its parent's size from now
+// on. The form must still have its designed size: the designed rectangles
+// fix the margins that the aligned controls keep inside their parent.
+void alignControls(QWidget *form);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The desktop's style, with the group box of the class library: its caption
+// on the top edge of an etched frame, so that the rows of a box sit inside
+// the frame at their designed places whatever the desktop's style draws.
+class TStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override;
+};
