@@ -5,7 +5,7 @@
 #   tools/render-icons.sh           write the icons into ui/icon/
 #   tools/render-icons.sh --check   render into a scratch folder and compare
 #                                   with the committed ones; exit 77 (skipped)
-#                                   without the tools
+#                                   without rsvg-convert
 # Needs rsvg-convert (librsvg2-bin), convert (imagemagick), png2icns (icnsutils).
 set -eu
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,37 +14,49 @@ SIZES="16 24 32 48 64 128 256"
 WINDOW_SIZES="16 24 32 48 64" # carried by the window itself
 ICNS_SIZES="16 32 48 128 256" # the sizes an .icns holds among ours
 
-render() { # OUT_DIR
-    out=$1
-    mkdir -p "$out/window"
+render_pngs() { # OUT_DIR
     for size in $SIZES; do
-        rsvg-convert -w "$size" -h "$size" -o "$out/$size.png" "$icons/trevalon-calc.svg"
+        rsvg-convert -w "$size" -h "$size" -o "$1/$size.png" "$icons/trevalon-calc.svg"
     done
+}
+
+# The window's raw pixels and the Windows icon, from the PNGs in OUT_DIR.
+derive_rgba_and_ico() { # OUT_DIR
+    mkdir -p "$1/window"
     for size in $WINDOW_SIZES; do
-        convert "$out/$size.png" -depth 8 "RGBA:$out/window/$size.rgba"
+        convert "$1/$size.png" -depth 8 "RGBA:$1/window/$size.rgba"
     done
-    # shellcheck disable=SC2086
-    convert $(for size in $SIZES; do printf '%s ' "$out/$size.png"; done) "$out/trevalon-calc.ico"
     # shellcheck disable=SC2046
-    png2icns "$out/trevalon-calc.icns" $(for size in $ICNS_SIZES; do printf '%s ' "$out/$size.png"; done) >/dev/null
+    convert $(for size in $SIZES; do printf '%s ' "$1/$size.png"; done) "$1/trevalon-calc.ico"
+}
+
+derive_icns() { # OUT_DIR
+    # shellcheck disable=SC2046
+    png2icns "$1/trevalon-calc.icns" $(for size in $ICNS_SIZES; do printf '%s ' "$1/$size.png"; done) >/dev/null
 }
 
 case "${1:-}" in
 "")
-    render "$icons"
+    render_pngs "$icons"
+    derive_rgba_and_ico "$icons"
+    derive_icns "$icons"
     ;;
 --check)
-    missing=""
-    for tool in rsvg-convert convert png2icns; do
-        command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
-    done
-    if [ -n "$missing" ]; then
-        echo "skipped: no$missing"
-        exit 77
-    fi
+    command -v rsvg-convert >/dev/null 2>&1 || { echo "skipped: no rsvg-convert"; exit 77; }
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
-    render "$scratch"
+    render_pngs "$scratch"
+    # What cannot be made here is left unchecked, and said so.
+    if command -v convert >/dev/null 2>&1; then
+        derive_rgba_and_ico "$scratch"
+    else
+        echo "not checked without ImageMagick's convert: window/*.rgba, trevalon-calc.ico"
+    fi
+    if command -v png2icns >/dev/null 2>&1; then
+        derive_icns "$scratch"
+    else
+        echo "not checked without png2icns: trevalon-calc.icns"
+    fi
     stale=""
     for file in $(cd "$scratch" && find . -type f | sort); do
         cmp -s "$scratch/$file" "$icons/$file" || stale="$stale ${file#./}"
