@@ -9,7 +9,8 @@
 #   ./build.sh fuzz         the libFuzzer target for a while (FUZZ_SECONDS, 60)
 #   ./build.sh bench        the benchmarks: estimate, Calculate, start-up
 #   ./build.sh package      build the Debian package into build/
-#   ./build.sh screenshot   remake docs/screenshot.png under Xvfb
+#   ./build.sh screenshot   remake docs/screenshot.png under Xvfb; pictures at twice the scale under
+#                           openbox and under weston into build/
 set -eu
 cd "$(dirname "$0")"
 
@@ -19,7 +20,8 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-tools-dev qt6-translations-l10n
     fonts-liberation"
 TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils openbox fonts-dejavu-core
-    desktop-file-utils appstream dpkg-dev file lintian valgrind librsvg2-bin imagemagick icnsutils"
+    desktop-file-utils appstream dpkg-dev file lintian valgrind librsvg2-bin imagemagick icnsutils
+    qt6-wayland weston dbus-daemon at-spi2-core libglib2.0-bin"
 FUZZ_PACKAGES="cmake make clang libclang-rt-dev"
 BENCH_PACKAGES="libxcb1-dev"
 WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest wine wine64"
@@ -165,6 +167,8 @@ screenshot)
     cmake -S . -B build $WARNINGS
     cmake --build build -j "$JOBS" --target trevalon-calc
     tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc docs/screenshot.png
+    XVFB_SCREEN=1280x1024 tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc build/screenshot-2x.png 2
+    tools/with-weston.sh tools/screenshot-wayland.sh build/ui/trevalon-calc build/screenshot-wayland.png
     ;;
 *)
     say "usage: $0 run|test|sanitize|clang|windows|fuzz|bench|package|screenshot"

@@ -1,4 +1,6 @@
+# shellcheck shell=bash
 # Sourced by the scripts that drive the calculator's window in X.
+source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
 
 # The id of the visible window (or error box) titled "Тревалон", waiting up
 # to SECONDS (10) for it.
@@ -18,9 +20,35 @@ EXIT="$((2 + 328 + 37)) $((289 + 8 + 12))"              # BitBtn3 "Выход"
 REPORT_PANE="$((2 + 2 + 250)) $((329 + 2 + 80))"        # Edit
 
 # press WINDOW PLACE: a click there, then PRESS_PAUSE seconds (0.2) for the
-# program to handle it.
+# program to handle it. On a screen scaled by WINDOW_SCALE (1) the place is
+# as far again from the window's corner.
 press() {
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$1" $2 click 1
+    local x y scale=${WINDOW_SCALE:-1}
+    read -r x y <<<"$2"
+    xdotool mousemove --window "$1" $((x * scale)) $((y * scale)) click 1
     sleep "${PRESS_PAUSE:-0.2}"
+}
+
+# The report "Подсчитать" writes for the controls as the window starts.
+START_UP_REPORT="Создать новую комнату GOLD = 50000 QP = 2000
+Сделать мирную комнату GOLD = 10000 QP = 500
+Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500
+Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500
+Всего затрат: GOLD = 80000 QP = 3500"
+
+# read_report WINDOW EXPECTED [SECONDS]: copies the report as a person would
+# (a click into the pane, Ctrl+A, Ctrl+C) and prints what the clipboard holds
+# once it is EXPECTED, or what it last held after SECONDS (5).
+read_report() {
+    local report="" deadline=$((SECONDS + ${3:-5}))
+    press "$1" "$REPORT_PANE"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    # The program answers for the clipboard once it has handled the keys.
+    while :; do
+        report=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$report" = "$2" ] && break
+        [ "$SECONDS" -lt "$deadline" ] || break
+        sleep 0.1
+    done
+    printf '%s\n' "$report"
 }

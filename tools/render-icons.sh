@@ -42,7 +42,7 @@ case "${1:-}" in
     derive_icns "$icons"
     ;;
 --check)
-    command -v rsvg-convert >/dev/null 2>&1 || { echo "skipped: no rsvg-convert"; exit 77; }
+    command -v rsvg-convert >/dev/null 2>&1 || { echo "SKIP: not installed: rsvg-convert" >&2; exit 77; }
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
     render_pngs "$scratch"

@@ -1,13 +1,24 @@
 #!/bin/bash
-# Makes the README's picture of the window with a report in it.
-# Usage: with-xvfb.sh screenshot.sh PROGRAM OUTPUT.png
+# Makes a picture of the window with a report in it: the window alone, as
+# the README shows it, or with SCALE the whole screen under a window manager
+# (openbox), the program scaled by that factor.
+# Usage: with-xvfb.sh screenshot.sh PROGRAM OUTPUT.png [SCALE]
 set -euo pipefail
 program=$1
 output=$2
+trap 'kill "${app:-}" "${manager:-}" 2>/dev/null || true' EXIT
+source "$(dirname "$0")/calc-window.sh"
+if [ -n "${3:-}" ]; then
+    export QT_SCALE_FACTOR=$3 WINDOW_SCALE=$3
+    openbox >/dev/null 2>&1 &
+    manager=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+fi
 "$program" &
 app=$!
-trap 'kill "$app" 2>/dev/null || true' EXIT
-source "$(dirname "$0")/calc-window.sh"
 window=$(find_window)
 press "$window" "$FIREPLACE"
 press "$window" "$HEALTH"
@@ -17,5 +28,9 @@ press "$window" "$SHOP"
 press "$window" "$CALCULATE"
 xdotool mousemove 0 0
 sleep 0.5
-import -window "$window" "$output"
+if [ -n "${3:-}" ]; then
+    import -window root "$output"
+else
+    import -window "$window" "$output"
+fi
 echo "wrote $output"

@@ -1,11 +1,14 @@
 #!/bin/bash
 # Runs a command against a fresh Xvfb server on a free display, which ends
 # with the command. Usage: with-xvfb.sh COMMAND [ARGUMENT...]
+# XVFB_SCREEN gives the screen's size, WIDTHxHEIGHT (1024x768).
 set -euo pipefail
+source "$(dirname "$0")/require.sh"
+require Xvfb
 work=$(mktemp -d)
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 if ! [ -s "$work/display" ]; then

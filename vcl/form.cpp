@@ -142,13 +142,23 @@ void TForm::applyBorder()
         setFixedSize(size());
 }
 
+QMargins TForm::windowFrame() const
+{
+    // Asked of the window itself: the widget's own idea of its frame is
+    // brought up to date only when the window moves, which a window manager
+    // that frames a window where it stands need not make it do.
+    const QWindow *window = windowHandle();
+    return window ? window->frameMargins() : QMargins();
+}
+
 void TForm::holdOuterHeight()
 {
     // The frame is known only once the window system has put one around the
     // window; without a frame the designed client height stands.
-    const int frame = frameGeometry().height() - height();
-    if (heightConstraint_ > 0 && frame > 0 && height() != heightConstraint_ - frame) {
-        setFixedHeight(heightConstraint_ - frame);
+    const QMargins frame = windowFrame();
+    const int frameHeight = frame.top() + frame.bottom();
+    if (heightConstraint_ > 0 && frameHeight > 0 && height() != heightConstraint_ - frameHeight) {
+        setFixedHeight(heightConstraint_ - frameHeight);
         if (position_ == poScreenCenter)
             centreOnScreen();
     }
@@ -156,9 +166,17 @@ void TForm::holdOuterHeight()
 
 void TForm::centreOnScreen()
 {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    // Where the window does not fit (a scaled screen), it starts at the free
+    // area's edge on that axis, so that its title bar stays within reach.
+    const QRect available = screen()->availableGeometry();
+    const QMargins frame = windowFrame();
+    QRect outer = geometry().marginsAdded(frame);
+    outer.moveCenter(available.center());
+    if (outer.width() > available.width())
+        outer.moveLeft(available.left());
+    if (outer.height() > available.height())
+        outer.moveTop(available.top());
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TForm::showEvent(QShowEvent *event)

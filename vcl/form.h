@@ -65,6 +65,7 @@ private:
     void bindHandlers(const QMetaObject &formClass);
     void dispatch(int handler, TObject *sender);
     void applyBorder();
+    QMargins windowFrame() const;
     void holdOuterHeight();
     void centreOnScreen();
 

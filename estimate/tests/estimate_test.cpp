@@ -46,16 +46,18 @@ TEST(Estimate, NothingChosenGivesTheTotalsLineAlone)
     EXPECT_EQ(report.totals, (Totals{0, 0}));
 }
 
+const std::vector<std::string> startUpReport = {
+    "Создать новую комнату GOLD = 50000 QP = 2000",
+    "Сделать мирную комнату GOLD = 10000 QP = 500",
+    "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500",
+    "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500",
+    "Всего затрат: GOLD = 80000 QP = 3500\n",
+};
+
 TEST(Estimate, StartUpStates)
 {
     const Report report = run(startUp());
-    EXPECT_EQ(report.lines, (std::vector<std::string>{
-                                "Создать новую комнату GOLD = 50000 QP = 2000",
-                                "Сделать мирную комнату GOLD = 10000 QP = 500",
-                                "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500",
-                                "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500",
-                                "Всего затрат: GOLD = 80000 QP = 3500\n",
-                            }));
+    EXPECT_EQ(report.lines, startUpReport);
     EXPECT_EQ(report.totals, (Totals{80000, 3500}));
 }
 
@@ -88,6 +90,7 @@ TEST(Estimate, NegativeCountLowersTheTotals)
     Options options = ticked({1, 13});
     options.edits[3] = "-5";
     const Report report = run(options);
+    ASSERT_EQ(report.lines.size(), 3u);
     EXPECT_EQ(report.lines[1], "Добавить товар в магазин в кол-ве -5 шт. GOLD = -250000 QP = -5000");
     EXPECT_EQ(report.lines[2], "Всего затрат: GOLD = -200000 QP = -3000\n");
 }
@@ -107,7 +110,9 @@ TEST(Estimate, FieldTextIsReadLikeAtol)
 {
     Options options = ticked({10});
     options.edits[0] = "  15abc";
-    EXPECT_EQ(run(options).lines[0], "Улучшить регенерацию здоровья от камина на 15% GOLD = 45000 QP = 1500");
+    const Report report = run(options);
+    ASSERT_EQ(report.lines.size(), 2u);
+    EXPECT_EQ(report.lines[0], "Улучшить регенерацию здоровья от камина на 15% GOLD = 45000 QP = 1500");
 }
 
 // Each row chosen alone, with a count of 3 in every number field.
@@ -206,14 +211,19 @@ TEST(Estimate, ThirtyTwoBitExtremesPrintExactly)
     EXPECT_EQ(high.totals, (Totals{122406568358000, 2576980390400}));
 
     const Report low = run(everything(3, "-2147483648"));
+    ASSERT_EQ(low.lines.size(), 17u);
     EXPECT_EQ(low.lines[13], "Улучшить регенерацию движения от камина на -2147483648% GOLD = -4294967296000 QP = -107374182400");
     EXPECT_EQ(low.lines[16], "Всего затрат: GOLD = -122406567457000 QP = -2576980363600\n");
 }
 
 TEST(Estimate, NothingIsCarriedFromOneEstimateToTheNext)
 {
-    const Options options = startUp();
-    EXPECT_EQ(run(options).lines, run(options).lines);
+    // A longer report with larger numbers and another variant first: none of
+    // its lines, counts or totals may show in the next one.
+    run(everything(3, "99999999999"));
+    const Report report = run(startUp());
+    EXPECT_EQ(report.lines, startUpReport);
+    EXPECT_EQ(report.totals, (Totals{80000, 3500}));
 }
 
 } // namespace

@@ -8,6 +8,8 @@ app=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../tools/require.sh"
+require cpack dpkg-deb dpkg-shlibdeps file lintian
 
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
 deb=$(ls "$out"/trevalon-calc_*.deb)

@@ -7,6 +7,8 @@ app=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../tools/require.sh"
+require file desktop-file-validate appstreamcli
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 

@@ -10,7 +10,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-grep -Eq '^(ID|ID_LIKE)=.*(debian|ubuntu)' /etc/os-release 2>/dev/null || { echo "skipped: not Debian"; exit 77; }
+grep -Eq '^(ID|ID_LIKE)=.*(debian|ubuntu)' /etc/os-release 2>/dev/null || { echo "SKIP: not Debian or Ubuntu" >&2; exit 77; }
 
 mkdir "$scratch/bin"
 cat >"$scratch/bin/dpkg-query" <<'STUB'

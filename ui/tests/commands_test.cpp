@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
@@ -175,6 +177,10 @@ TEST_F(Commands, ExitClosesTheWindow)
 
 TEST_F(Commands, PaneMenuSpeaksRussian)
 {
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QDir(translations).exists(QStringLiteral("qtbase_ru.qm")))
+        GTEST_SKIP() << "the toolkit's Russian translation (qtbase_ru.qm) is not installed in "
+                     << translations.toStdString();
     std::unique_ptr<QMenu> menu(form.Edit->createStandardContextMenu());
     QStringList texts;
     for (const QAction *action : menu->actions())

@@ -9,6 +9,7 @@ trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/calc-window.sh"
+require xdotool xclip xwininfo xprop
 
 # The toolkit's own options must change nothing: the window still appears
 # on this display, laid out left to right (else "Выход" would be missed),
@@ -25,20 +26,8 @@ xprop -id "$window" WM_CLASS | grep -q '"trevalon-calc"' || fail "window class: 
 [ "$(xprop -id "$window" _NET_WM_ICON | wc -c)" -gt 1000 ] || fail "window has no icon"
 
 press "$window" "$CALCULATE"
-press "$window" "$REPORT_PANE"
-xdotool key --clearmodifiers ctrl+a ctrl+c
-expected="Создать новую комнату GOLD = 50000 QP = 2000
-Сделать мирную комнату GOLD = 10000 QP = 500
-Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500
-Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500
-Всего затрат: GOLD = 80000 QP = 3500"
-# The program answers for the clipboard once it has handled the keys.
-for _ in $(seq 50); do
-    report=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
-    [ "$report" = "$expected" ] && break
-    sleep 0.1
-done
-[ "$report" = "$expected" ] || fail "report reads:
+report=$(read_report "$window" "$START_UP_REPORT")
+[ "$report" = "$START_UP_REPORT" ] || fail "report reads:
 $report"
 
 press "$window" "$EXIT"

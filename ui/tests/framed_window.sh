@@ -1,19 +1,49 @@
 #!/bin/bash
 # Under a window manager that frames the window, the whole window, frame
-# included, is 550 pixels high, and it stands in the middle of the screen.
-# Usage: with-xvfb.sh framed_window.sh PROGRAM
+# included, is 550 pixels high (times the screen's scale), and it stands in
+# the middle of the screen's free area; on an axis where it does not fit in
+# that area it starts at the area's edge instead, so that its title bar can
+# be reached.
+# Usage: [XVFB_SCREEN=WxH] with-xvfb.sh framed_window.sh PROGRAM [SCALE [dpi]]
+# SCALE (1) is set through QT_SCALE_FACTOR, or with "dpi" through the X
+# resource Xft.dpi (96 times SCALE), as desktop settings do.
 set -euo pipefail
 program=$1
+scale=${2:-1}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/calc-window.sh"
+require openbox xdotool xprop xwininfo xdpyinfo
+work=$(mktemp -d)
+trap 'kill "${app:-}" "${manager:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-openbox >/dev/null 2>&1 &
+# Margins the window manager keeps free, as a panel would, so that the free
+# area differs from the screen.
+sed -e '/<margins>/,/<\/margins>/{s|<top>0</top>|<top>30</top>|;s|<left>0</left>|<left>40</left>|}' \
+    /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+openbox --config-file "$work/rc.xml" >/dev/null 2>&1 &
 manager=$!
-trap 'kill "${app:-}" "$manager" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
+# Set while the window manager is connected: the server forgets its
+# resources whenever its last client leaves.
+if [ "${3:-}" = dpi ]; then
+    # As xrdb writes it: the toolkit reads "Xft.dpi:" followed by a tab.
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%d\n' $((96 * scale)))"
+    unset QT_SCALE_FACTOR
+else
+    export QT_SCALE_FACTOR=$scale
+fi
+# The window manager announces the free area, margins taken off, soon after
+# it starts.
+for _ in $(seq 50); do
+    IFS=', ' read -r area_x area_y area_width area_height _ \
+        < <(xprop -root _NET_WORKAREA | grep -o '[0-9, ]*$' || true) || true
+    [ "${area_y:-}" = 30 ] && break
+    sleep 0.1
+done
+[ "${area_y:-}" = 30 ] || fail "the window manager keeps no margin: free area ${area_x:-}, ${area_y:-}"
 "$program" >/dev/null 2>&1 &
 app=$!
 
@@ -26,32 +56,54 @@ for _ in $(seq 50); do
 done
 [ -n "$extents" ] || fail "the window manager did not frame the window"
 IFS=', ' read -r left right top bottom <<<"$extents"
-# The client area's place and size on the screen: X, Y, WIDTH, HEIGHT.
+
+# The frame's place and size on the screen, from the client area's:
+# FRAME_X, FRAME_Y, OUTER_WIDTH, OUTER_HEIGHT; and the client's WIDTH.
 read_geometry() {
     local info
     info=$(xwininfo -id "$window")
-    X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-    Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
     WIDTH=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
-    HEIGHT=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
+    FRAME_X=$(($(awk '/Absolute upper-left X/ { print $NF }' <<<"$info") - left))
+    FRAME_Y=$(($(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info") - top))
+    OUTER_WIDTH=$((WIDTH + left + right))
+    OUTER_HEIGHT=$(($(awk '/^ *Height:/ { print $NF }' <<<"$info") + top + bottom))
 }
-# The window takes its final height once it knows its frame, and is
-# centred again right after.
+# Whether A and B differ by at most SLACK: near A B SLACK.
+near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; }
+expected_height=$((550 * scale))
+# Where the frame belongs on one axis: the free area's start if the window
+# does not fit, else where the window's centre is the area's.
+# placed OUTER_SIZE AREA_START AREA_SIZE
+placed() {
+    if [ "$1" -gt "$3" ]; then
+        echo "$2"
+    else
+        echo $(($2 + $3 / 2 - $1 / 2))
+    fi
+}
+expected_left() { placed "$OUTER_WIDTH" "$area_x" "$area_width"; }
+expected_top() { placed "$OUTER_HEIGHT" "$area_y" "$area_height"; }
+# A frame of odd pixels on a scaled screen is rounded to whole logical
+# pixels, which may leave the outer height a pixel short.
+in_place() {
+    near "$OUTER_HEIGHT" "$expected_height" $((scale - 1)) \
+        && near "$FRAME_X" "$(expected_left)" 2 && near "$FRAME_Y" "$(expected_top)" 2
+}
+# The window takes its final height once it knows its frame, and is placed
+# again right after.
 for _ in $(seq 50); do
     read_geometry
-    [ $((HEIGHT + top + bottom)) -eq 550 ] && break
+    in_place && break
     sleep 0.1
 done
-sleep 0.2
-read_geometry
-outer=$((HEIGHT + top + bottom))
-[ "$outer" -eq 550 ] || fail "outer height $outer (client $HEIGHT, frame $top+$bottom)"
-[ "$WIDTH" -eq 520 ] || fail "client width $WIDTH"
-read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
-centre_y=$((Y - top + outer / 2))
-centre_x=$((X - left + (WIDTH + left + right) / 2))
-[ $((centre_x - screen_width / 2)) -le 2 ] && [ $((screen_width / 2 - centre_x)) -le 2 ] \
-    || fail "not centred across: window centre at $centre_x of $screen_width"
-[ $((centre_y - screen_height / 2)) -le 2 ] && [ $((screen_height / 2 - centre_y)) -le 2 ] \
-    || fail "not centred down: window centre at $centre_y of $screen_height"
-echo "framed window: 550 high with its frame, centred"
+near "$OUTER_HEIGHT" "$expected_height" $((scale - 1)) \
+    || fail "outer height $OUTER_HEIGHT, not $expected_height (frame $top+$bottom)"
+[ "$WIDTH" -eq $((520 * scale)) ] || fail "client width $WIDTH"
+[ "$FRAME_Y" -ge "$area_y" ] || fail "title bar out of reach: frame top at $FRAME_Y, free area from $area_y"
+near "$FRAME_Y" "$(expected_top)" 2 \
+    || fail "frame top at $FRAME_Y, not $(expected_top) (outer height $OUTER_HEIGHT, free area $area_y+$area_height)"
+[ "$FRAME_X" -ge "$area_x" ] || fail "frame's left edge off the free area: at $FRAME_X, area from $area_x"
+near "$FRAME_X" "$(expected_left)" 2 \
+    || fail "frame's left at $FRAME_X, not $(expected_left) (outer width $OUTER_WIDTH, free area $area_x+$area_width)"
+echo "framed window at scale $scale${3:+ ($3)}: ${OUTER_WIDTH}x$OUTER_HEIGHT with its frame at $FRAME_X,$FRAME_Y;" \
+    "free area ${area_width}x$area_height at $area_x,$area_y"

@@ -1,6 +1,7 @@
 #!/bin/bash
-# One start, "Подсчитать" and "Выход" under valgrind's memcheck: no block
-# lost for good may have been allocated by the program's own code.
+# One start, "Подсчитать" (its report read back) and "Выход" under valgrind's
+# memcheck: no block lost for good may have been allocated by the program's
+# own code.
 # Usage: with-xvfb.sh memcheck.sh PROGRAM SOURCE_DIR
 set -euo pipefail
 program=$1
@@ -9,6 +10,7 @@ log=$(mktemp)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -f "$log"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/calc-window.sh"
+require valgrind xdotool xclip
 
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --num-callers=40 --fullpath-after= \
     --log-file="$log" "$program" >/dev/null 2>&1 &
@@ -18,6 +20,9 @@ window=$(find_window 120) \
 sleep 2
 PRESS_PAUSE=3 # valgrind is slow
 press "$window" "$CALCULATE"
+report=$(read_report "$window" "$START_UP_REPORT" 60)
+[ "$report" = "$START_UP_REPORT" ] || fail "report under valgrind reads:
+$report"
 press "$window" "$EXIT"
 timeout 120 tail --pid="$app" -f /dev/null || fail "program still running after Выход"
 wait "$app" || fail "exit code $?"

@@ -4,11 +4,12 @@
 # Usage: with-xvfb.sh startup_failure.sh PROGRAM_WITHOUT_ITS_FORM
 set -euo pipefail
 program=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../tools/calc-window.sh"
+require xdotool xclip
 "$program" >/dev/null 2>&1 &
 app=$!
 trap 'kill "${app:-}" 2>/dev/null || true' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../../tools/calc-window.sh"
 
 box=$(find_window) \
     || fail "no error box titled Тревалон"

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -82,9 +83,7 @@ TEST_P(Control, IsAsDesigned)
               facts.checked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calc, Control,
-    testing::Values(
+const ControlFacts designedControls[] = {
         ControlFacts{"GroupBox1", "TGroupBox", "Calc", {0, 0, 520, 523}, "", none},
         ControlFacts{"Panel1", "TPanel", "GroupBox1", {2, 15, 516, 274}, "", none},
         ControlFacts{"CheckBox15", "TCheckBox", "Panel1", {160, 8, 209, 17}, "Создать Орден/Клан", false},
@@ -125,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         ControlFacts{"Panel3", "TPanel", "GroupBox1", {2, 329, 516, 192}, "", none},
         ControlFacts{"Edit", "TRichEdit", "Panel3", {2, 2, 508, 165}, "", none},
         ControlFacts{"StatusBar1", "TStatusBar", "Panel3", {2, 167, 508, 19}, "Разработал Бренвист. Версия 1.0, 2003 июнь",
-                     none}));
+                     none}};
+
+INSTANTIATE_TEST_SUITE_P(Calc, Control, testing::ValuesIn(designedControls));
 
 class Window : public testing::Test
 {
@@ -133,12 +134,40 @@ protected:
     TCalc form{Application};
 };
 
+// The form description places controls in the window and in its containers
+// (group boxes and panels) alone, so every child of those is a control. A
+// child of any other control is one of the toolkit's own parts of it, such as
+// the report pane's viewport and scroll bar holders, which the toolkit names
+// "qt_..."; whatever lies below such a part is the toolkit's too.
+void sortChildren(const QWidget *parent, bool holdsControls, QStringList &controls, QStringList &strangers)
+{
+    for (const QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QString name = child->objectName();
+        const QString kind = QString::fromLatin1(child->metaObject()->className());
+        if (holdsControls) {
+            controls << name;
+            if (!kind.startsWith(u'T'))
+                strangers << name + u' ' + kind + QStringLiteral(" is not a class of the layer");
+            sortChildren(child, qobject_cast<const TGroupBox *>(child) || qobject_cast<const TPanel *>(child),
+                         controls, strangers);
+        } else if (!name.startsWith(QStringLiteral("qt_"))) {
+            strangers << name + u' ' + kind + QStringLiteral(" inside ") + parent->objectName();
+        }
+    }
+}
+
 TEST_F(Window, HasFortyControlsAndNoOthers)
 {
-    int controls = 0;
-    for (QWidget *child : form.findChildren<QWidget *>())
-        controls += QByteArray(child->metaObject()->className()).startsWith('T');
-    EXPECT_EQ(controls, 40);
+    static_assert(std::size(designedControls) == 40);
+    QStringList controls, strangers;
+    sortChildren(&form, true, controls, strangers);
+    QStringList missing;
+    for (const ControlFacts &facts : designedControls)
+        if (!controls.removeOne(QString::fromLatin1(facts.name)))
+            missing << QString::fromLatin1(facts.name);
+    EXPECT_EQ(controls, QStringList()) << "controls the design does not have";
+    EXPECT_EQ(missing, QStringList()) << "designed controls not built";
+    EXPECT_EQ(strangers, QStringList());
 }
 
 TEST_F(Window, IsAFixedWindowWithoutMaximiseButton)

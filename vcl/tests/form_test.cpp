@@ -10,6 +10,8 @@
 #include <new>
 #include <stdexcept>
 
+const TProgramInfo Program = {"vcl-tests", "1.2.3.4", "ru.trevalon.Tests"};
+
 namespace {
 
 struct BrokenForm {

@@ -1,9 +1,8 @@
-// Runs the window's tests inside the real application object, offscreen.
+// Runs a test program's tests inside a real application object, offscreen
+// unless a platform is named. The test program defines its Program.
 #include "application.h"
 
 #include <gtest/gtest.h>
-
-const TProgramInfo Program = {PROGRAM_NAME, PROGRAM_VERSION, DESKTOP_FILE_NAME};
 
 int main(int argc, char **argv)
 {

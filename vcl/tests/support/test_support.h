@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <ostream>
 
@@ -29,5 +30,9 @@ struct ShownBox {
     int width = 0;
 };
 
-// Runs the action, answering the first message box it opens.
-ShownBox answerMessageBox(const std::function<void()> &action);
+// Runs the action, answering the first message box it opens. Should the
+// action still run once the deadline has passed (the box never came, or
+// another modal window holds it up), the test fails and every modal window
+// then found is closed, so that the action returns and the run goes on.
+ShownBox answerMessageBox(const std::function<void()> &action,
+                          std::chrono::milliseconds deadline = std::chrono::seconds(5));

@@ -1,0 +1,52 @@
+#!/bin/bash
+# The built program under a Wayland compositor: its window names the
+# installed desktop entry as its app id, cannot be resized, is 550 pixels
+# high with the title bar the toolkit draws, and "Выход" ends the program
+# with 0. The compositor has no input, so the button is pressed over the
+# accessibility bus. Skipped (77) where the toolkit's Wayland plug-in is not
+# installed.
+# Usage: with-weston.sh wayland_window.sh PROGRAM APP_ID QT_PLUGIN_DIRECTORY
+set -euo pipefail
+program=$1
+app_id=$2
+plugins=$3
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[ -e "$plugins/platforms/libqwayland-generic.so" ] \
+    || { echo "SKIP: no Qt Wayland plug-in in $plugins/platforms" >&2; exit 77; }
+source "$(dirname "$0")/../../tools/calc-accessible.sh"
+work=$(mktemp -d)
+trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+a11y_start || fail "no accessibility bus"
+log=$work/wayland.log
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client "$program" >"$log" 2>&1 &
+app=$!
+a11y_find "push button" "Выход" >/dev/null || fail "no window with the button Выход"
+
+# The numbers of the last request of this name the program sent.
+last_request() { grep -o "\.$1([^)]*)" "$log" | tail -n 1 | grep -o '[0-9]\+' | paste -sd ' ' || true; }
+# The window takes its final height once it knows its title bar's.
+for _ in $(seq 50); do
+    read -r _ _ outer_width outer_height <<<"$(last_request set_window_geometry)"
+    [ "${outer_height:-}" = 550 ] && break
+    sleep 0.1
+done
+grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$log" \
+    || fail "app id: $(grep -o 'set_app_id([^)]*)' "$log" || echo none)"
+read -r min_width min_height <<<"$(last_request set_min_size)"
+read -r max_width max_height <<<"$(last_request set_max_size)"
+[ "$min_width $min_height" = "$max_width $max_height" ] \
+    || fail "resizable: from ${min_width}x$min_height to ${max_width}x$max_height"
+[ "$max_width" -eq 520 ] || fail "client width $max_width"
+[ "${outer_height:-}" = 550 ] \
+    || fail "outer height ${outer_height:-unknown}, client $max_height high"
+echo "wayland window: app id $app_id; client ${max_width}x$max_height, fixed;" \
+    "with the title bar ${outer_width}x$outer_height"
+
+a11y_press "push button" "Выход" || fail "could not press Выход"
+timeout 10 tail --pid="$app" -f /dev/null || fail "program still running after Выход"
+status=0
+wait "$app" || status=$?
+app=
+[ "$status" -eq 0 ] || fail "exit code $status: $(grep -v '^\[' "$log" | tail -n 5)"
+echo "wayland window: closed with Выход, exit code 0"
