@@ -7,7 +7,7 @@
 #   ./build.sh windows      estimate/ and its tests cross-built for Windows (MinGW-w64),
 #                           run under wine; the program's Windows resource compiled
 #   ./build.sh fuzz         the libFuzzer target for a while (FUZZ_SECONDS, 60)
-#   ./build.sh bench        the benchmarks: estimate, Calculate, start-up
+#   ./build.sh bench        the benchmarks: estimate, Calculate, start-up (TRIPLES, 61)
 #   ./build.sh package      build the Debian package into build/
 #   ./build.sh screenshot   remake docs/screenshot.png under Xvfb; pictures at twice the scale under
 #                           openbox and under weston into build/
@@ -155,7 +155,7 @@ bench)
     build build -DBUILD_TESTING=ON
     build/estimate/estimate_bench
     build/ui/bench/calculate_bench
-    tools/with-xvfb.sh ui/bench/startup.sh build "${PAIRS:-31}"
+    tools/with-xvfb.sh ui/bench/startup.sh build "${TRIPLES:-${PAIRS:-61}}"
     ;;
 package)
     install_packages $BUILD_PACKAGES dpkg-dev file

@@ -14,7 +14,6 @@
 #include <QResource>
 #include <QSpacerItem>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -66,10 +65,12 @@ QIcon programIcon()
 {
     QIcon icon;
     const QDir sizes(u":/MAINICON"_s);
-    for (const QString &file : sizes.entryList({u"*.rgba"_s}, QDir::Files)) {
+    for (const QString &file : sizes.entryList(QDir::Files)) {
         const QByteArray pixels = QResource(sizes.filePath(file)).uncompressedData();
-        const int side = static_cast<int>(std::lround(std::sqrt(pixels.size() / 4)));
-        if (side <= 0 || side * side * 4 != pixels.size())
+        int side = 1;
+        while (side * side * 4 < pixels.size())
+            ++side;
+        if (side * side * 4 != pixels.size())
             continue;
         const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), side, side, side * 4,
                            QImage::Format_RGBA8888);

@@ -6,6 +6,7 @@
 #include "form_description.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QMetaMethod>
 #include <QScreen>
@@ -26,8 +27,9 @@ constexpr auto designFamily = "MS Sans Serif"_L1;
 const QString &designFamilySubstitute()
 {
     static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
         for (const QString &candidate : {u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s})
-            if (QFontDatabase::hasFamily(candidate))
+            if (installed.contains(candidate))
                 return candidate;
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();
@@ -39,6 +41,31 @@ bool namesDesignFamily(const QFont &font)
     return font.resolveMask() & QFont::FamiliesResolved && !font.families().isEmpty()
            && font.families().constFirst() == designFamily;
 }
+
+// While a form is built, gives each control whose description names the
+// design font the substitute the moment the font is set, before the control
+// has measured any text in a family the system lacks and searched its
+// fallbacks.
+class DesignFontSubstitution : public QObject
+{
+public:
+    DesignFontSubstitution() { QCoreApplication::instance()->installEventFilter(this); }
+    ~DesignFontSubstitution() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FontChange || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (!namesDesignFamily(widget->font()))
+            return false;
+        QFont font = widget->font();
+        font.setFamilies({designFamilySubstitute()});
+        widget->setFont(font); // which tells the control of the substitute instead
+        return true;
+    }
+};
 
 // The handler of that name that takes the sender, the most derived first.
 QMetaMethod findHandler(const QMetaObject &formClass, const QString &name)
@@ -62,8 +89,10 @@ TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
     const TFormDescription *description = TFormDescription::find(name.toStdString());
     if (!description)
         throw Exception(u"Нет описания формы "_s + name);
-    description->build(this);
-    useDesignFont();
+    {
+        const DesignFontSubstitution substitution;
+        description->build(this);
+    }
     // Labels size themselves to their text, as the class library's do.
     for (TLabel *label : findChildren<TLabel *>())
         label->adjustSize();
@@ -76,18 +105,6 @@ void TForm::missingControl(const char *name, const char *kind) const
 {
     throw Exception(u"В описании формы "_s + objectName() + u" нет элемента "_s + QString::fromLatin1(name)
                     + u" типа "_s + QString::fromLatin1(kind));
-}
-
-void TForm::useDesignFont()
-{
-    QList<QWidget *> widgets = {this};
-    widgets += findChildren<QWidget *>();
-    for (QWidget *widget : widgets)
-        if (namesDesignFamily(widget->font())) {
-            QFont font = widget->font();
-            font.setFamilies({designFamilySubstitute()});
-            widget->setFont(font);
-        }
 }
 
 void TForm::bindHandlers(const QMetaObject &formClass)

@@ -61,7 +61,6 @@ protected:
 
 private:
     [[noreturn]] void missingControl(const char *name, const char *kind) const;
-    void useDesignFont();
     void bindHandlers(const QMetaObject &formClass);
     void dispatch(int handler, TObject *sender);
     void applyBorder();

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,28 @@ long peakResidentKiB(pid_t pid)
         if (line.rfind("VmHWM:", 0) == 0)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
+}
+
+// Waits until a window is mapped on the X server: null then, else what went
+// wrong. Polls the connection so that a program that dies or never shows a
+// window is noticed.
+const char *waitForMap(xcb_connection_t *connection, pid_t child)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    pollfd x{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
+            if ((event->response_type & ~0x80) == XCB_MAP_NOTIFY)
+                return nullptr;
+        }
+        if (xcb_connection_has_error(connection))
+            return "lost the X server";
+        if (waitpid(child, nullptr, WNOHANG) == child)
+            return "exited before its window was mapped";
+        poll(&x, 1, 10);
+    }
+    return "no window mapped in 30 s";
 }
 
 } // namespace
@@ -51,21 +74,18 @@ int main(int argc, char **argv)
         execl(argv[1], argv[1], static_cast<char *>(nullptr));
         _exit(127);
     }
-    double mapped = -1;
-    while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
-        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
-        if ((event->response_type & ~0x80) == XCB_MAP_NOTIFY) {
-            mapped = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            break;
-        }
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const char *failure = waitForMap(connection, child);
+    const double mapped = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!failure)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
     const long peak = peakResidentKiB(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(connection);
-    if (mapped < 0)
+    if (failure) {
+        std::fprintf(stderr, "%s: %s\n", argv[1], failure);
         return 1;
+    }
     std::printf("%.2f %ld\n", mapped, peak);
     return 0;
 }

@@ -1,36 +1,146 @@
 #!/bin/bash
-# Start-up against the toolkit's floor: the calculator and a minimal Qt
-# window, started in turn, PAIRS times each, on the same X server. For each,
-# the time from process start to its window being mapped and the peak
-# resident memory once idle; prints the medians and their ratios.
-# Usage: with-xvfb.sh startup.sh BUILD_DIR [PAIRS]
+# Start-up of the calculator against two floors on the same X server: the
+# one-label window (what any Qt window that shows words costs) and the
+# nine-kinds window (one control of each kind the calculator is made of, with
+# its fonts: what this design can reach).
+#
+# Timing: the three are started in turn, TRIPLES times, so that a change in
+# the machine's load falls on all three alike. For each run, the time from
+# process start to the window being mapped and the peak resident memory once
+# idle (map_time); printed as medians with their interquartile range and
+# 10th-90th percentiles, and the ratios of the medians beside the goals, with
+# the interquartile range of the ratio within each triple.
+#
+# Instructions: each program once more under callgrind, counting from process
+# start to the first expose of its window, a figure that does not move with
+# the machine's load. Callgrind dumps its counts as the program enters
+# QGuiApplicationPrivate::processExposeEvent (--dump-before), the one place
+# through which every platform plug-in delivers an expose to a window, on the
+# GUI thread, only once the window is mapped. The dump is taken inside the
+# program at a fixed point of its own run, so the count leaves out the expose
+# itself (painting, the calculator's icon), and nothing in the programs has to
+# change. Asking for a dump from outside once the X server reports the map
+# (callgrind_control) would not do: the request reaches the program some
+# thousands of instructions later, a number that depends on the load. The
+# count still varies by about 0.3% between runs, with the toolkit's X event
+# thread and the event loop's wake-ups: the median of CALLGRIND_RUNS (3).
+# The dumps are kept in PROFILE_DIR if it is set, for callgrind_annotate.
+#
+# Usage: with-xvfb.sh startup.sh BUILD_DIR [TRIPLES]
+# shellcheck disable=SC2016 # the quoted dollars are awk's fields
 set -euo pipefail
 build=$1
-pairs=${2:-15}
+triples=${2:-61}
 calc=$build/ui/trevalon-calc
-floor=$build/ui/bench/minimal_window
+one_label=$build/ui/bench/minimal_window
+nine_kinds=$build/ui/bench/nine_kinds_window
 map_time=$build/ui/bench/map_time
-for program in "$calc" "$floor" "$map_time"; do
+for program in "$calc" "$one_label" "$nine_kinds" "$map_time"; do
     [ -x "$program" ] || { echo "not built: $program" >&2; exit 1; }
 done
 
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
-"$map_time" "$calc" >/dev/null 2>&1 # warm the caches once, for both alike
-"$map_time" "$floor" >/dev/null 2>&1
-for _ in $(seq "$pairs"); do
-    echo "calc $("$map_time" "$calc" 2>/dev/null)" >>"$results"
-    echo "floor $("$map_time" "$floor" 2>/dev/null)" >>"$results"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+results=$work/triples # per line: ms and KiB of the calculator, the one-label window, the nine-kinds window
+
+measure() { # PROGRAM: "<ms> <KiB>"
+    "$map_time" "$1" 2>"$work/stderr" || { tail -n 3 "$work/stderr" >&2; exit 1; }
+}
+
+for program in "$calc" "$one_label" "$nine_kinds"; do # warm the caches once, for all alike
+    measure "$program" >/dev/null
+done
+for _ in $(seq "$triples"); do
+    calc_run=$(measure "$calc")
+    one_label_run=$(measure "$one_label")
+    nine_kinds_run=$(measure "$nine_kinds")
+    echo "$calc_run $one_label_run $nine_kinds_run" >>"$results"
 done
 
-median() { # NAME COLUMN
-    awk -v name="$1" -v column="$2" '$1 == name { print $column }' "$results" | sort -g \
-        | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+quantiles() { # AWK_EXPRESSION over the triples: median, 25th, 75th, 10th and 90th percentile
+    awk "{ print $1 }" "$results" | sort -g | awk '
+        { v[NR] = $1 }
+        function at(p,  h, i) { h = (NR - 1) * p + 1; i = int(h); return v[i] + (h - i) * (v[i + 1] - v[i]) }
+        END { print at(0.5), at(0.25), at(0.75), at(0.1), at(0.9) }'
 }
-calc_ms=$(median calc 2); floor_ms=$(median floor 2)
-calc_kib=$(median calc 3); floor_kib=$(median floor 3)
-awk -v pairs="$pairs" -v cm="$calc_ms" -v fm="$floor_ms" -v ck="$calc_kib" -v fk="$floor_kib" 'BEGIN {
-    printf "medians of %d alternating pairs under Xvfb\n", pairs
-    printf "  start to mapped window: calculator %.1f ms, minimal Qt window %.1f ms, ratio %.2f (goal: at most 1.10)\n", cm, fm, cm / fm
-    printf "  peak memory once idle:  calculator %d KiB, minimal Qt window %d KiB, ratio %.2f (goal: at most 1.10)\n", ck, fk, ck / fk
-}'
+
+first_expose_instructions() { # PROGRAM NAME: instructions from process start to the first expose
+    local out=$work/$2.callgrind counts=()
+    for run in $(seq "${CALLGRIND_RUNS:-3}"); do
+        valgrind --tool=callgrind --vgdb=no --callgrind-out-file="$out.$run" \
+            --dump-before='QGuiApplicationPrivate::processExposeEvent*' "$1" >/dev/null 2>&1 &
+        local valgrind_pid=$!
+        # The first dump is complete once its totals, its last line, are written.
+        for _ in $(seq 1200); do
+            grep -qs '^totals:' "$out.$run.1" && break
+            kill -0 "$valgrind_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -KILL "$valgrind_pid" 2>/dev/null || true
+        wait "$valgrind_pid" 2>/dev/null || true
+        grep -qs '^totals:' "$out.$run.1" || { echo "no expose seen under callgrind: $1" >&2; return 1; }
+        counts+=("$(awk '/^totals:/ { print $2 }' "$out.$run.1")")
+        if [ -n "${PROFILE_DIR:-}" ]; then
+            mkdir -p "$PROFILE_DIR"
+            cp "$out.$run.1" "$PROFILE_DIR/$2.$run"
+        fi
+    done
+    printf '%s\n' "${counts[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
+read -r -a calc_ms <<<"$(quantiles '$1')"
+read -r -a one_label_ms <<<"$(quantiles '$3')"
+read -r -a nine_kinds_ms <<<"$(quantiles '$5')"
+read -r -a calc_kib <<<"$(quantiles '$2')"
+read -r -a one_label_kib <<<"$(quantiles '$4')"
+read -r -a nine_kinds_kib <<<"$(quantiles '$6')"
+read -r -a ms_to_one_label <<<"$(quantiles '$1 / $3')"
+read -r -a ms_to_nine_kinds <<<"$(quantiles '$1 / $5')"
+read -r -a kib_to_one_label <<<"$(quantiles '$2 / $4')"
+read -r -a kib_to_nine_kinds <<<"$(quantiles '$2 / $6')"
+
+row() { # LABEL SCALE DIGITS QUANTILES... (five for each of the three programs)
+    awk -v label="$1" -v scale="$2" -v digits="$3" 'BEGIN {
+        f = "%." digits "f"
+        printf "%-24s", label
+        for (i = 4; i < ARGC; i += 5)
+            printf "%-28s", sprintf(f " (" f "-" f "; " f "-" f ")", ARGV[i] / scale, ARGV[i + 1] / scale,
+                ARGV[i + 2] / scale, ARGV[i + 3] / scale, ARGV[i + 4] / scale)
+        printf "\n"
+    }' "$@"
+}
+ratio() { # LABEL CALC FLOOR GOAL [IQR_LOW IQR_HIGH]
+    awk -v label="$1" -v calc="$2" -v floor="$3" -v goal="$4" -v low="${5:-}" -v high="${6:-}" 'BEGIN {
+        r = calc / floor
+        spread = (low == "") ? "" : sprintf(", within triples %.3f-%.3f", low, high)
+        verdict = (goal == "") ? "" : sprintf("   goal: at most %.2f, %s", goal, (r <= goal) ? "met" : "NOT MET")
+        printf "  %-34s %.3f%s%s\n", label, r, spread, verdict
+    }'
+}
+
+echo "start-up under Xvfb, $triples alternating triples: median (interquartile range; 10th-90th percentile)"
+printf '%-24s%-28s%-28s%-28s\n' "" "calculator" "one-label window" "nine-kinds window"
+row "start to mapped, ms" 1 1 "${calc_ms[@]}" "${one_label_ms[@]}" "${nine_kinds_ms[@]}"
+row "peak memory idle, MiB" 1024 1 "${calc_kib[@]}" "${one_label_kib[@]}" "${nine_kinds_kib[@]}"
+if command -v valgrind >/dev/null; then
+    calc_ir=$(first_expose_instructions "$calc" calculator)
+    one_label_ir=$(first_expose_instructions "$one_label" one-label)
+    nine_kinds_ir=$(first_expose_instructions "$nine_kinds" nine-kinds)
+    awk -v runs="${CALLGRIND_RUNS:-3}" -v c="$calc_ir" -v o="$one_label_ir" -v n="$nine_kinds_ir" 'BEGIN {
+        printf "%-24s%-28s%-28s%-28s\n", "instructions, millions", sprintf("%.2f", c / 1e6),
+            sprintf("%.2f", o / 1e6), sprintf("%.2f", n / 1e6)
+        printf "  (callgrind, process start to the first expose, median of %d runs)\n", runs
+    }'
+else
+    echo "instructions: not counted, valgrind is not installed"
+fi
+
+echo "the calculator against the one-label window"
+ratio "start to mapped" "${calc_ms[0]}" "${one_label_ms[0]}" 1.06 "${ms_to_one_label[1]}" "${ms_to_one_label[2]}"
+ratio "peak memory" "${calc_kib[0]}" "${one_label_kib[0]}" 1.10 "${kib_to_one_label[1]}" "${kib_to_one_label[2]}"
+[ -n "${calc_ir:-}" ] && ratio "instructions to the first expose" "$calc_ir" "$one_label_ir" ""
+echo "the calculator against the nine-kinds window"
+ratio "start to mapped" "${calc_ms[0]}" "${nine_kinds_ms[0]}" 1.02 "${ms_to_nine_kinds[1]}" "${ms_to_nine_kinds[2]}"
+ratio "peak memory" "${calc_kib[0]}" "${nine_kinds_kib[0]}" 1.02 "${kib_to_nine_kinds[1]}" "${kib_to_nine_kinds[2]}"
+[ -n "${calc_ir:-}" ] && ratio "instructions to the first expose" "$calc_ir" "$nine_kinds_ir" ""
+echo "took ${SECONDS} s"

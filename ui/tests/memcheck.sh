@@ -29,11 +29,14 @@ wait "$app" || fail "exit code $?"
 app=
 
 grep -q 'ERROR SUMMARY' "$log" || fail "valgrind did not finish: $(tail -5 "$log")"
-# A loss record is ours when any frame of its stack lies in our sources.
-ours=$(awk -v sources="$sources" '
-    /definitely lost in loss record/ { record = $0; keep = 0; inside = 1; next }
+# A loss record is ours when one of the innermost frames of its stack, the
+# allocation and the few calls around it, lies in our sources. Deeper down
+# every stack passes through the program's own start-up, including the
+# toolkit's and the system's one-time allocations made on its behalf.
+ours=$(awk -v sources="$sources" -v depth=6 '
+    /definitely lost in loss record/ { record = $0; keep = 0; inside = 1; frames = 0; next }
     inside && /^==[0-9]+== *$/ { if (keep) print record; inside = 0; next }
-    inside && index($0, sources) { keep = 1 }
+    inside && /^==[0-9]+== +(at|by) 0x/ { if (++frames <= depth && index($0, sources)) keep = 1 }
     END { if (inside && keep) print record }' "$log")
 [ -z "$ours" ] || fail "leaks from the program's own code:
 $ours
