@@ -3,6 +3,9 @@
 #   ./build.sh run          install what is missing, build, start the calculator
 #   ./build.sh test         install what is missing, build, run every test
 #   ./build.sh sanitize     every test again, built with AddressSanitizer and UBSan
+#   ./build.sh clang        every test again, built with clang
+#   ./build.sh windows      estimate/ and its tests cross-built for Windows (MinGW-w64),
+#                           run under wine; the program's Windows resource compiled
 #   ./build.sh fuzz         the libFuzzer target for a while (FUZZ_SECONDS, 60)
 #   ./build.sh bench        the benchmarks: estimate, Calculate, start-up (TRIPLES, 61)
 #   ./build.sh package      build the Debian package into build/
@@ -11,18 +14,26 @@
 set -eu
 cd "$(dirname "$0")"
 
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # What building needs, and what the tests need on top.
 BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-tools-dev qt6-translations-l10n
-    libgtest-dev libbenchmark-dev librsvg2-bin fonts-liberation"
-TEST_PACKAGES="xvfb xdotool xclip x11-utils openbox fonts-dejavu-core desktop-file-utils appstream dpkg-dev file
-    valgrind qt6-wayland weston dbus-daemon at-spi2-core libglib2.0-bin"
-FUZZ_PACKAGES="cmake make clang libclang-rt-dev libgtest-dev"
+    fonts-liberation"
+# The plug-ins test needs the GTK theme and ibus, the screen reader test
+# AT-SPI with pyatspi, the Wayland test weston.
+TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils openbox fonts-dejavu-core
+    desktop-file-utils appstream dpkg-dev file lintian valgrind librsvg2-bin imagemagick icnsutils
+    qt6-wayland weston dbus-daemon at-spi2-core libglib2.0-bin qt6-gtk-platformtheme ibus python3-pyatspi"
+FUZZ_PACKAGES="cmake make clang libclang-rt-dev"
 BENCH_PACKAGES="libxcb1-dev"
-# The plug-ins test (GTK theme, ibus on a private session bus) and the
-# screen reader test (AT-SPI).
-TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme ibus libglib2.0-bin dbus-daemon python3-pyatspi at-spi2-core"
+WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest wine wine64"
+
+# The oldest CMake and Qt the build files are written for.
+MINIMUM_CMAKE=3.25
+MINIMUM_QT=6.4
+
+# CI sets WARNINGS_AS_ERRORS=ON.
+WARNINGS=${WARNINGS_AS_ERRORS:+-DCMAKE_COMPILE_WARNING_AS_ERROR=$WARNINGS_AS_ERRORS}
 
 say() { printf '%s\n' "$*" >&2; }
 
@@ -39,46 +50,99 @@ install_packages() {
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
             || missing="$missing $package"
     done
-    [ -z "$missing" ] && return 0
-    say "Installing:$missing"
     sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
+    if [ -n "$missing" ] && [ "$(id -u)" -ne 0 ]; then
         command -v sudo >/dev/null 2>&1 || { say "Need root or sudo to install:$missing"; exit 1; }
         sudo=sudo
     fi
-    $sudo apt-get update
+    # The candidates' versions are known only once the package lists are fresh.
+    [ -z "$missing" ] || $sudo apt-get update
+    check_versions
+    [ -z "$missing" ] && return 0
+    say "Installing:$missing"
     # shellcheck disable=SC2086
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
+}
+
+# The installed version of a package, or else the one apt would install.
+package_version() { # PACKAGE
+    dpkg-query -W -f='${db:Status-Abbrev} ${Version}\n' "$1" 2>/dev/null | awk '$1 == "ii" { print $2 }' | grep . \
+        || LC_ALL=C apt-cache policy "$1" 2>/dev/null | awk '$1 == "Candidate:" && $2 != "(none)" { print $2 }'
+}
+
+# Stops, naming each one, if the system's CMake or Qt is too old for the build files.
+check_versions() {
+    too_old=""
+    for requirement in "cmake $MINIMUM_CMAKE CMake" "qt6-base-dev $MINIMUM_QT Qt"; do
+        set -- $requirement
+        version=$(package_version "$1" || true)
+        dpkg --compare-versions "${version:-0}" ge "$2" \
+            || too_old="$too_old
+  $3 $2 or newer (package $1: ${version:-not available})"
+    done
+    [ -z "$too_old" ] && return 0
+    say "Слишком старые или недоступные версии:$too_old"
+    say "Too old or not available:$too_old"
+    exit 1
 }
 
 build() { # DIRECTORY [CMAKE OPTION...]
     directory=$1
     shift
-    cmake -S . -B "$directory" "$@"
+    cmake -S . -B "$directory" $WARNINGS "$@"
     cmake --build "$directory" -j "$JOBS"
 }
 
 case "${1:-}" in
 run)
     install_packages $BUILD_PACKAGES
-    cmake -S . -B build
+    cmake -S . -B build $WARNINGS
     cmake --build build -j "$JOBS" --target trevalon-calc
     exec build/ui/trevalon-calc
     ;;
 test)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES
-    build build
+    build build -DBUILD_TESTING=ON
     ctest --test-dir build -j "$JOBS" --output-on-failure
     ;;
 sanitize)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES
-    build build-sanitize -DSANITIZE=ON
+    build build-sanitize -DBUILD_TESTING=ON -DSANITIZE=ON
     LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir build-sanitize -j "$JOBS" --output-on-failure
     ;;
+clang)
+    install_packages $BUILD_PACKAGES $TEST_PACKAGES clang
+    # DWARF 4: valgrind 3.19 (memcheck test) cannot read clang's default DWARF 5.
+    build build-clang -DBUILD_TESTING=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-gdwarf-4
+    ctest --test-dir build-clang -j "$JOBS" --output-on-failure
+    ;;
+windows)
+    install_packages $WINDOWS_PACKAGES $BUILD_PACKAGES
+    toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+    # GoogleTest from Debian's sources, built with the same toolchain.
+    cmake -S /usr/src/googletest -B build-windows/googletest -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$PWD/build-windows/googletest-install"
+    cmake --build build-windows/googletest -j "$JOBS"
+    cmake --install build-windows/googletest >/dev/null
+    # Wine kept to its own folder, quiet, and without offering to install Mono or Gecko.
+    export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # Set up once before the tests are listed, which would otherwise time out on it.
+    wine wineboot --init
+    wineserver --wait
+    cmake -S estimate -B build-windows/estimate -DCMAKE_TOOLCHAIN_FILE="$toolchain" $WARNINGS \
+        -DBUILD_TESTING=ON -DCMAKE_FIND_ROOT_PATH="$PWD/build-windows/googletest-install"
+    cmake --build build-windows/estimate -j "$JOBS"
+    ctest --test-dir build-windows/estimate -j "$JOBS" --output-on-failure
+    # The program's resource as the build files write it: icon and version information.
+    cmake -S . -B build $WARNINGS >/dev/null
+    x86_64-w64-mingw32-windres build/ui/trevalon-calc.rc -O coff -o build-windows/trevalon-calc.rc.o
+    say "Windows resource compiled: build-windows/trevalon-calc.rc.o"
+    ;;
 fuzz)
     install_packages $FUZZ_PACKAGES
-    cmake -S estimate -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DESTIMATE_FUZZER=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S estimate -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DESTIMATE_FUZZER=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        $WARNINGS
     cmake --build build-fuzz -j "$JOBS" --target estimate_fuzzer
     mkdir -p build-fuzz/corpus
     # Seeds: flags, variant, then the four number fields split at '|'.
@@ -90,7 +154,7 @@ fuzz)
     ;;
 bench)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES $BENCH_PACKAGES
-    build build
+    build build -DBUILD_TESTING=ON
     build/estimate/estimate_bench
     build/ui/bench/calculate_bench
     tools/with-xvfb.sh ui/bench/startup.sh build "${TRIPLES:-${PAIRS:-61}}"
@@ -102,14 +166,14 @@ package)
     ;;
 screenshot)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES imagemagick
-    cmake -S . -B build
+    cmake -S . -B build $WARNINGS
     cmake --build build -j "$JOBS" --target trevalon-calc
     tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc docs/screenshot.png
     XVFB_SCREEN=1280x1024 tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc build/screenshot-2x.png 2
     tools/with-weston.sh tools/screenshot-wayland.sh build/ui/trevalon-calc build/screenshot-wayland.png
     ;;
 *)
-    say "usage: $0 run|test|sanitize|fuzz|bench|package|screenshot"
+    say "usage: $0 run|test|sanitize|clang|windows|fuzz|bench|package|screenshot"
     exit 2
     ;;
 esac

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Builds the Debian package and checks its version, dependencies and contents.
+# Builds the Debian package, checks its version, dependencies and contents,
+# and has lintian check it.
 # Usage: debian_package.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
@@ -8,7 +9,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/require.sh"
-require cpack dpkg-deb dpkg-shlibdeps file
+require cpack dpkg-deb dpkg-shlibdeps file lintian
 
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
 deb=$(ls "$out"/trevalon-calc_*.deb)
@@ -27,8 +28,15 @@ for file in ./usr/bin/trevalon-calc \
     "./usr/share/applications/$app.desktop" \
     "./usr/share/metainfo/$app.metainfo.xml" \
     ./usr/share/icons/hicolor/scalable/apps/trevalon-calc.svg \
-    ./usr/share/icons/hicolor/256x256/apps/trevalon-calc.png; do
+    ./usr/share/icons/hicolor/256x256/apps/trevalon-calc.png \
+    ./usr/share/man/man1/trevalon-calc.1.gz \
+    ./usr/share/man/ru/man1/trevalon-calc.1.gz \
+    ./usr/share/doc/trevalon-calc/copyright \
+    ./usr/share/doc/trevalon-calc/changelog.gz; do
     grep -qxF "$file" <<<"$contents" || fail "package lacks $file"
 done
 ! grep -Eq '\.(a|h)$|_tests$|_bench$' <<<"$contents" || fail "package carries build leftovers"
+
+# Any error or warning fails; the informational tags are shown.
+lintian --fail-on error,warning --info "$deb" || fail "lintian"
 echo "package $(basename "$deb"): Depends: $depends"

@@ -16,7 +16,9 @@ for file in bin/trevalon-calc \
     "share/applications/$app.desktop" \
     "share/metainfo/$app.metainfo.xml" \
     share/icons/hicolor/scalable/apps/trevalon-calc.svg \
-    share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/trevalon-calc.png; do
+    share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/trevalon-calc.png \
+    share/man/man1/trevalon-calc.1.gz share/man/ru/man1/trevalon-calc.1.gz \
+    share/doc/trevalon-calc/copyright share/doc/trevalon-calc/changelog.gz; do
     [ -s "$prefix/$file" ] || fail "not installed: $file"
 done
 [ -x "$prefix/bin/trevalon-calc" ] || fail "program is not executable"

@@ -1,0 +1,74 @@
+#!/bin/sh
+# Renders the program's icons from ui/icon/trevalon-calc.svg. The results are
+# committed, so that building needs none of these tools: run this after
+# changing the picture, and commit what it writes.
+#   tools/render-icons.sh           write the icons into ui/icon/
+#   tools/render-icons.sh --check   render into a scratch folder and compare
+#                                   with the committed ones; exit 77 (skipped)
+#                                   without rsvg-convert
+# Needs rsvg-convert (librsvg2-bin), convert (imagemagick), png2icns (icnsutils).
+set -eu
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+icons=$source_dir/ui/icon
+SIZES="16 24 32 48 64 128 256"
+WINDOW_SIZES="16 24 32 48 64" # carried by the window itself
+ICNS_SIZES="16 32 48 128 256" # the sizes an .icns holds among ours
+
+render_pngs() { # OUT_DIR
+    for size in $SIZES; do
+        rsvg-convert -w "$size" -h "$size" -o "$1/$size.png" "$icons/trevalon-calc.svg"
+    done
+}
+
+# The window's raw pixels and the Windows icon, from the PNGs in OUT_DIR.
+derive_rgba_and_ico() { # OUT_DIR
+    mkdir -p "$1/window"
+    for size in $WINDOW_SIZES; do
+        convert "$1/$size.png" -depth 8 "RGBA:$1/window/$size.rgba"
+    done
+    # shellcheck disable=SC2046
+    convert $(for size in $SIZES; do printf '%s ' "$1/$size.png"; done) "$1/trevalon-calc.ico"
+}
+
+derive_icns() { # OUT_DIR
+    # shellcheck disable=SC2046
+    png2icns "$1/trevalon-calc.icns" $(for size in $ICNS_SIZES; do printf '%s ' "$1/$size.png"; done) >/dev/null
+}
+
+case "${1:-}" in
+"")
+    render_pngs "$icons"
+    derive_rgba_and_ico "$icons"
+    derive_icns "$icons"
+    ;;
+--check)
+    command -v rsvg-convert >/dev/null 2>&1 || { echo "SKIP: not installed: rsvg-convert" >&2; exit 77; }
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    render_pngs "$scratch"
+    # What cannot be made here is left unchecked, and said so.
+    if command -v convert >/dev/null 2>&1; then
+        derive_rgba_and_ico "$scratch"
+    else
+        echo "not checked without ImageMagick's convert: window/*.rgba, trevalon-calc.ico"
+    fi
+    if command -v png2icns >/dev/null 2>&1; then
+        derive_icns "$scratch"
+    else
+        echo "not checked without png2icns: trevalon-calc.icns"
+    fi
+    stale=""
+    for file in $(cd "$scratch" && find . -type f | sort); do
+        cmp -s "$scratch/$file" "$icons/$file" || stale="$stale ${file#./}"
+    done
+    if [ -n "$stale" ]; then
+        echo "FAIL: ui/icon/ no longer matches trevalon-calc.svg:$stale; run tools/render-icons.sh and commit" >&2
+        exit 1
+    fi
+    echo "icons match trevalon-calc.svg"
+    ;;
+*)
+    echo "usage: $0 [--check]" >&2
+    exit 2
+    ;;
+esac

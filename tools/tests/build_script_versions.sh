@@ -1,0 +1,67 @@
+#!/bin/bash
+# build.sh stops before installing anything when the CMake or Qt that apt
+# offers is too old, and names each one; with new enough ones it goes on to
+# install. dpkg-query, apt-cache and apt-get are stand-ins that report the
+# versions of each case and record what apt-get was asked to do.
+# Usage: build_script_versions.sh SOURCE_DIR
+set -euo pipefail
+source_dir=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+grep -Eq '^(ID|ID_LIKE)=.*(debian|ubuntu)' /etc/os-release 2>/dev/null || { echo "SKIP: not Debian or Ubuntu" >&2; exit 77; }
+
+mkdir "$scratch/bin"
+cat >"$scratch/bin/dpkg-query" <<'STUB'
+#!/bin/sh
+exit 1 # nothing installed
+STUB
+cat >"$scratch/bin/apt-cache" <<'STUB'
+#!/bin/sh
+case "$2" in
+cmake) echo "cmake:"; echo "  Installed: (none)"; echo "  Candidate: $CMAKE_CANDIDATE" ;;
+qt6-base-dev) echo "qt6-base-dev:"; echo "  Installed: (none)"; echo "  Candidate: $QT_CANDIDATE" ;;
+*) echo "$2:"; echo "  Candidate: 1.0" ;;
+esac
+STUB
+cat >"$scratch/bin/apt-get" <<'STUB'
+#!/bin/sh
+echo "$1" >>"$APT_LOG"
+[ "$1" = update ] # installing fails here, so that nothing is built
+STUB
+cat >"$scratch/bin/sudo" <<'STUB'
+#!/bin/sh
+exec "$@"
+STUB
+chmod +x "$scratch/bin"/*
+
+# cmake candidate | Qt candidate | named as too old (none: installs)
+cases=(
+    "3.18.4-2|6.4.2+dfsg-10|CMake"
+    "3.25.1-1|6.2.4+dfsg-2|Qt"
+    "3.16.3-1|(none)|CMake Qt"
+    "3.25.1-1|6.4.2+dfsg-10|"
+)
+for case in "${cases[@]}"; do
+    IFS='|' read -r cmake_candidate qt_candidate named <<<"$case"
+    log=$scratch/apt.log
+    : >"$log"
+    status=0
+    output=$(PATH="$scratch/bin:$PATH" APT_LOG=$log CMAKE_CANDIDATE=$cmake_candidate QT_CANDIDATE=$qt_candidate \
+        "$source_dir/build.sh" run 2>&1) || status=$?
+    [ "$status" -ne 0 ] || fail "$case: build.sh went on"
+    if [ -z "$named" ]; then
+        grep -qx install "$log" || fail "$case: did not install: $output"
+        continue
+    fi
+    ! grep -qx install "$log" || fail "$case: installed although too old"
+    for tool in CMake Qt; do
+        if [[ " $named " == *" $tool "* ]]; then
+            grep -q "^  $tool [0-9.]* or newer" <<<"$output" || fail "$case: $tool not named: $output"
+        else
+            ! grep -q "^  $tool " <<<"$output" || fail "$case: $tool named although new enough: $output"
+        fi
+    done
+done
+echo "build.sh checks the CMake and Qt versions before installing"
