@@ -3,6 +3,9 @@
 # with the command. Usage: with-xvfb.sh COMMAND [ARGUMENT...]
 # XVFB_SCREEN gives the screen's size, WIDTHxHEIGHT (1024x768).
 set -euo pipefail
+# Window titles are Russian: in the C locale the toolkit writes the X
+# title in Latin-1, which no search for «Тревалон» matches.
+export LC_ALL=C.UTF-8
 source "$(dirname "$0")/require.sh"
 require Xvfb
 work=$(mktemp -d)

@@ -36,7 +36,7 @@ TEST(Application, RunReturnsWhenTheMainFormClosesThoughAnotherWindowIsOpen)
         main->Close();
     });
     // Were Run to wait for the last window, it would still run here.
-    QTimer::singleShot(3000, [&] {
+    QTimer::singleShot(3000, &other, [&] {
         waitedForTheOther = true;
         other.close();
     });
@@ -50,10 +50,12 @@ TEST(Application, ClosingAnotherFormDoesNotEndRun)
     TForm *const main = mainForm();
     TButtons second(Application);
     bool closedTheMainForm = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &second, [&] {
+        // The main form hidden, the other one is the last window open.
+        main->hide();
         second.show();
         second.Close();
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(50, main, [&] {
             closedTheMainForm = true;
             main->Close();
         });

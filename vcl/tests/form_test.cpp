@@ -114,7 +114,9 @@ TEST_F(Handlers, StandardExceptionsSpeakRussian)
 
 TEST_F(Handlers, ErrorBoxIsWideEnoughForItsTitle)
 {
-    form.afterTheLine = [] { throw std::bad_alloc(); };
+    // A message far shorter than the title, so that only the title can make
+    // the box wide.
+    form.afterTheLine = [] { throw Exception(QStringLiteral("!")); };
     const ShownBox box = clickOwn();
     ASSERT_TRUE(box.shown);
     // The title, with room for the title bar's icon and three buttons.
