@@ -17,7 +17,7 @@ cd "$(dirname "$0")"
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # What building needs, and what the tests need on top.
-BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-tools-dev qt6-translations-l10n
+BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n
     fonts-liberation"
 # The plug-ins test needs the GTK theme and ibus, the screen reader test
 # AT-SPI with pyatspi, the Wayland test weston.
@@ -157,7 +157,7 @@ bench)
     build build -DBUILD_TESTING=ON
     build/estimate/estimate_bench
     build/ui/bench/calculate_bench
-    tools/with-xvfb.sh ui/bench/startup.sh build "${TRIPLES:-${PAIRS:-61}}"
+    tools/with-xvfb.sh ui/bench/startup.sh build "${TRIPLES:-61}"
     ;;
 package)
     install_packages $BUILD_PACKAGES dpkg-dev file

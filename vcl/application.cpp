@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMutex>
 #include <QResource>
 #include <QSpacerItem>
 
@@ -34,12 +35,14 @@ struct HeldMessage {
     QString text;
 };
 QtMessageHandler toolkitHandler = nullptr;
+QMutex heldMessagesLock; // the toolkit's own threads may speak while it starts
 QList<HeldMessage> heldMessages;
 const char *startingProgram = "";
 
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
+        const QMutexLocker locker(&heldMessagesLock);
         heldMessages.append({type, context.file, context.line, context.function, context.category, message});
         return;
     }
@@ -109,9 +112,13 @@ void TApplication::Initialize()
     toolkitHandler = qInstallMessageHandler(holdStartupMessage);
     toolkit_ = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(toolkitHandler);
-    for (const HeldMessage &held : std::exchange(heldMessages, {}))
-        qt_message_output(held.type, QMessageLogContext(held.file, held.line, held.function, held.category),
-                          held.text);
+    heldMessagesLock.lock();
+    const QList<HeldMessage> held = std::exchange(heldMessages, {});
+    heldMessagesLock.unlock();
+    for (const HeldMessage &message : held)
+        qt_message_output(message.type,
+                          QMessageLogContext(message.file, message.line, message.function, message.category),
+                          message.text);
 
     QCoreApplication::setApplicationVersion(QString::fromUtf8(program_.version));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(program_.desktopFileName));

@@ -91,7 +91,8 @@ public:
 
     // Appends the text, as plain text, as a new last line (an empty text is
     // an empty line); a line feed inside it starts a further line. What the
-    // program writes is not the user's to undo: the user's own typing is.
+    // program writes is not the user's to undo: the undo history starts
+    // afresh after it, with what the user types next.
     void Add(const String &text);
 
 private:

@@ -1,6 +1,7 @@
 // The process's entry point. It holds the application object for the whole
 // run, so that the forms and then the toolkit are gone when it returns,
-// before the destruction of globals, however the program's start-up ends.
+// before the destruction of globals, whether the program's start-up ran to
+// its end or its guard caught a failure.
 // On Windows the toolkit's own WinMain, linked into a GUI program, calls it.
 #include "application.h"
 

@@ -18,17 +18,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The class library's standard font, which only Windows has.
+// The class library's standard font, which Windows has and few others.
 constexpr auto designFamily = "MS Sans Serif"_L1;
 
-// The first installed family made to the design font's metrics, else the
-// system's own: looked up once, and then named directly, which spares the
-// font system a search for a family it does not have.
+// The design font where it is installed, else the first installed family
+// made to its metrics, else the system's own: looked up once, and then named
+// directly, which spares the font system a search for a family it does not
+// have.
 const QString &designFamilySubstitute()
 {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
-        for (const QString &candidate : {u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s})
+        for (const QString &candidate : {QString(designFamily), u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s})
             if (installed.contains(candidate))
                 return candidate;
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
@@ -58,7 +59,7 @@ protected:
         if (event->type() != QEvent::FontChange || !watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
-        if (!namesDesignFamily(widget->font()))
+        if (!namesDesignFamily(widget->font()) || designFamilySubstitute() == designFamily)
             return false;
         QFont font = widget->font();
         font.setFamilies({designFamilySubstitute()});
@@ -168,17 +169,22 @@ QMargins TForm::windowFrame() const
     return window ? window->frameMargins() : QMargins();
 }
 
-void TForm::holdOuterHeight()
+void TForm::fitToFrame()
 {
     // The frame is known only once the window system has put one around the
-    // window; without a frame the designed client height stands.
+    // window; without a frame the designed client height and place stand.
     const QMargins frame = windowFrame();
     const int frameHeight = frame.top() + frame.bottom();
-    if (heightConstraint_ > 0 && frameHeight > 0 && height() != heightConstraint_ - frameHeight) {
+    if (frameHeight <= 0)
+        return;
+    bool changed = !framed_;
+    framed_ = true;
+    if (heightConstraint_ > 0 && height() != heightConstraint_ - frameHeight) {
         setFixedHeight(heightConstraint_ - frameHeight);
-        if (position_ == poScreenCenter)
-            centreOnScreen();
+        changed = true;
     }
+    if (changed && position_ == poScreenCenter)
+        centreOnScreen();
 }
 
 void TForm::centreOnScreen()
@@ -204,7 +210,7 @@ void TForm::showEvent(QShowEvent *event)
             centreOnScreen();
         // The window system frames the window by the time it exposes it; the
         // window is shown after this event, so its first expose is seen.
-        if (heightConstraint_ > 0)
+        if (heightConstraint_ > 0 || position_ == poScreenCenter)
             windowHandle()->installEventFilter(this);
         shown_ = true;
     }
@@ -220,6 +226,6 @@ void TForm::closeEvent(QCloseEvent *event)
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose)
-        holdOuterHeight();
+        fitToFrame();
     return QWidget::eventFilter(watched, event);
 }

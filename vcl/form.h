@@ -65,7 +65,7 @@ private:
     void dispatch(int handler, TObject *sender);
     void applyBorder();
     QMargins windowFrame() const;
-    void holdOuterHeight();
+    void fitToFrame(); // holds the outer height, and centres once framed
     void centreOnScreen();
 
     TPosition position_ = poDesigned;
@@ -73,6 +73,7 @@ private:
     TBorderIcons borderIcons_ = {biSystemMenu, biMinimize, biMaximize};
     int heightConstraint_ = 0; // outer height, frame included, held fixed; 0 for none
     bool shown_ = false;
+    bool framed_ = false; // placed knowing its frame
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)

@@ -1,5 +1,5 @@
 #!/bin/bash
-# A failure during start-up is caught by the entry point's guard: the error
+# A failure during start-up is caught by the start-up's guard: the error
 # box says what went wrong, and after OK the program ends with exit code 0.
 # Usage: with-xvfb.sh startup_failure.sh PROGRAM_WITHOUT_ITS_FORM
 set -euo pipefail
