@@ -52,3 +52,27 @@ read_report() {
     done
     printf '%s\n' "$report"
 }
+
+# until_true SECONDS COMMAND...: polls COMMAND until it succeeds or time is up.
+until_true() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# start_private_session DIR: a home, runtime folder and session bus of the
+# test's own under DIR, so that nothing of the user's settings or daemons
+# takes part; the bus's process id is left in bus, for the test to end it.
+start_private_session() {
+    export HOME="$1/home" XDG_CONFIG_HOME="$1/home/.config" XDG_CACHE_HOME="$1/home/.cache"
+    export XDG_RUNTIME_DIR="$1/runtime"
+    mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$1/bus" >"$1/bus.log" 2>&1 &
+    bus=$!
+    until_true 10 test -s "$1/bus" || fail "no session bus: $(cat "$1/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$1/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}

@@ -29,16 +29,6 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/calc-window.sh"
 
-# until_true SECONDS COMMAND...: polls COMMAND until it succeeds or time is up.
-until_true() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
 # The plug-in files mapped into process PID, one a line.
 plugins_of() {
     awk '$6 ~ /\/plugins\// { print $6 }' "/proc/$1/maps" | sort -u
@@ -47,16 +37,7 @@ mapped() { # PID PATTERN
     plugins_of "$1" | grep -- "$2" >/dev/null
 }
 
-# A home, runtime folder and session bus of the test's own: nothing of the
-# user's settings or daemons takes part.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
-bus=$!
-until_true 10 test -s "$work/bus" || fail "no session bus: $(cat "$work/bus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_private_session "$work"
 
 export QT_IM_MODULE=ibus QT_QPA_PLATFORMTHEME=gtk3
 if command -v ibus-daemon >/dev/null; then

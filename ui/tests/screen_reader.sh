@@ -35,24 +35,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# until_true SECONDS COMMAND...: polls COMMAND until it succeeds or time is up.
-until_true() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
-bus=$!
-until_true 10 test -s "$work/bus" || fail "no session bus: $(cat "$work/bus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_private_session "$work"
 
 # Started here rather than by the bus on demand, so that it is ours to end;
 # it starts the accessibility bus and ends it when it ends.
