@@ -14,15 +14,19 @@ class TButtonsBase : public TForm
 public:
     int baseClicks = 0;
 
+    int baseRedeclaredClicks = 0;
+
 public Q_SLOTS:
     void BaseClick(TObject *) { ++baseClicks; }
+    void RedeclaredClick(TObject *) { ++baseRedeclaredClicks; }
 
 protected:
     TButtonsBase(TComponent *Owner, const QMetaObject &formClass) : TForm(Owner, formClass) {}
 };
 
-// A pane and two buttons: "Own" writes a line into the pane, then does
-// whatever the test asks; "Inherited" calls the base class's handler.
+// A pane and three buttons: "Own" writes a line into the pane, then does
+// whatever the test asks; "Inherited" calls the base class's handler;
+// "Redeclared" calls this class's handler of a name the base also has.
 class TButtons : public TButtonsBase
 {
     Q_OBJECT
@@ -32,9 +36,15 @@ public:
     TRichEdit *const Pane = Published<TRichEdit>("Pane");
     TBitBtn *const Own = Published<TBitBtn>("Own");
     TBitBtn *const Inherited = Published<TBitBtn>("Inherited");
+    TBitBtn *const Redeclared = Published<TBitBtn>("Redeclared");
     std::function<void()> afterTheLine = [] {};
+    int redeclaredClicks = 0;
 
 public Q_SLOTS:
+    // Hides the base class's handler of the same name, which the button
+    // must then not call.
+    void RedeclaredClick(TObject *) { ++redeclaredClicks; }
+
     void OwnClick(TObject *)
     {
         Pane->Lines->Add(QStringLiteral("написано до сбоя"));

@@ -71,6 +71,9 @@ TEST_F(Handlers, OwnAndInheritedHandlersRunOnClick)
 {
     QTest::mouseClick(form.Inherited, Qt::LeftButton);
     EXPECT_EQ(form.baseClicks, 1);
+    QTest::mouseClick(form.Redeclared, Qt::LeftButton);
+    EXPECT_EQ(form.redeclaredClicks, 1);
+    EXPECT_EQ(form.baseRedeclaredClicks, 0) << "the base class's handler of that name ran";
     QTest::mouseClick(form.Own, Qt::LeftButton);
     EXPECT_EQ(form.Pane->toPlainText(), QStringLiteral("написано до сбоя"));
 }
