@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-const TProgramInfo Program = {"calculate-bench", "1.0.0.0", "ru.trevalon.Calc"};
-
 namespace {
 
 void CalculateEveryRow(benchmark::State &state)
