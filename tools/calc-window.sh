@@ -63,6 +63,28 @@ until_true() {
     done
 }
 
+# start_window_manager [OPENBOX OPTION...]: openbox on the display, waited
+# for (up to 5 seconds) until it manages the screen; its process id is left
+# in manager, for the script to end it.
+start_window_manager() {
+    openbox "$@" >/dev/null 2>&1 &
+    manager=$!
+    until_true 5 window_manager_running || true
+}
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# end_processes PID...: each asked to end, and killed if it has not within
+# 10 seconds.
+end_processes() {
+    local pid
+    for pid; do
+        kill "$pid" 2>/dev/null || true
+        timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
+    done
+}
+
 # start_private_session DIR: a home, runtime folder and session bus of the
 # test's own under DIR, so that nothing of the user's settings or daemons
 # takes part; the bus's process id is left in bus, for the test to end it.

@@ -10,12 +10,7 @@ trap 'kill "${app:-}" "${manager:-}" 2>/dev/null || true' EXIT
 source "$(dirname "$0")/calc-window.sh"
 if [ -n "${3:-}" ]; then
     export QT_SCALE_FACTOR=$3 WINDOW_SCALE=$3
-    openbox >/dev/null 2>&1 &
-    manager=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
+    start_window_manager
 fi
 "$program" &
 app=$!

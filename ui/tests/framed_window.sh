@@ -20,12 +20,7 @@ trap 'kill "${app:-}" "${manager:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 # area differs from the screen.
 sed -e '/<margins>/,/<\/margins>/{s|<top>0</top>|<top>30</top>|;s|<left>0</left>|<left>40</left>|}' \
     /etc/xdg/openbox/rc.xml >"$work/rc.xml"
-openbox --config-file "$work/rc.xml" >/dev/null 2>&1 &
-manager=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+start_window_manager --config-file "$work/rc.xml"
 # Set while the window manager is connected: the server forgets its
 # resources whenever its last client leaves.
 if [ "${3:-}" = dpi ]; then

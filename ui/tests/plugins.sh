@@ -18,11 +18,7 @@ sample_window=$2
 icon=$3
 work=$(mktemp -d)
 cleanup() {
-    local pid
-    for pid in ${app:-} ${sample:-} ${ibus:-} ${bus:-}; do
-        kill "$pid" 2>/dev/null || true
-        timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
-    done
+    end_processes ${app:-} ${sample:-} ${ibus:-} ${bus:-}
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -26,11 +26,7 @@ command -v gdbus >/dev/null || skip "no gdbus (package libglib2.0-bin)"
 
 work=$(mktemp -d)
 cleanup() {
-    local pid
-    for pid in ${app:-} ${a11y:-} ${bus:-}; do
-        kill "$pid" 2>/dev/null || true
-        timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
-    done
+    end_processes ${app:-} ${a11y:-} ${bus:-}
     rm -rf "$work"
 }
 trap cleanup EXIT
