@@ -269,10 +269,6 @@ TEST_F(Window, CarriesTheApplicationVersion)
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
 }
 
-} // namespace
-
-namespace {
-
 // The window shown, with the client height a frame leaves it.
 class ClientHeight : public testing::TestWithParam<int>
 {
