@@ -1,0 +1,54 @@
+#!/bin/bash
+# Unpacks Debian's source of qt6-base, the version of the installed
+# qt6-base-dev (the host tools a cross build of Qt runs), into DEST, and
+# prints the folder it made. apt is pointed at a sources list and package
+# lists of its own under the cache, so the system's apt settings are neither
+# needed nor changed. The source comes from the archive the system's own
+# sources name. Usage: fetch-qt-source.sh DEST
+set -euo pipefail
+dest=$1
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+upstream=${version%%+*}
+upstream=${upstream#*:}
+found=$(find "$dest" -maxdepth 1 -type d -name "qt6-base-${upstream}*" 2>/dev/null | head -n 1)
+if [ -n "$found" ] && [ -f "$found/CMakeLists.txt" ]; then
+    echo "$found"
+    exit 0
+fi
+
+mkdir -p "$dest"
+apt_dir=$(mktemp -d)
+trap 'rm -rf "$apt_dir"' EXIT
+mkdir -p "$apt_dir/lists/partial"
+# deb-src lines for every archive and suite the system's sources name.
+{
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | sed -n 's/^deb \(.*\)/deb-src \1/p' || true
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -r "$file" ] || continue
+        awk -v RS= '/(^|\n)Types:[^\n]*deb/ {
+            uris = suites = components = keyring = ""
+            n = split($0, lines, "\n")
+            for (i = 1; i <= n; i++) {
+                if (lines[i] ~ /^URIs:/) uris = substr(lines[i], 6)
+                if (lines[i] ~ /^Suites:/) suites = substr(lines[i], 8)
+                if (lines[i] ~ /^Components:/) components = substr(lines[i], 12)
+                if (lines[i] ~ /^Signed-By:/) keyring = substr(lines[i], 11)
+            }
+            split(uris, u, " "); split(suites, s, " ")
+            for (a in u) for (b in s) {
+                options = keyring != "" ? "[signed-by=" keyring "] " : ""
+                gsub(/^ +/, "", options); gsub(/  +/, " ", options)
+                printf "deb-src %s%s %s%s\n", options, u[a], s[b], components
+            }
+        }' "$file"
+    done
+} | sed 's/\[signed-by= */[signed-by=/' | sort -u >"$apt_dir/sources.list"
+[ -s "$apt_dir/sources.list" ] || { echo "no Debian archive in the system's apt sources" >&2; exit 1; }
+
+apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
+    -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o Debug::NoLocking=1 -o APT::Sandbox::User=root)
+apt-get "${apt_options[@]}" update >&2
+(cd "$dest" && apt-get "${apt_options[@]}" source "qt6-base=$version" >&2)
+found=$(find "$dest" -maxdepth 1 -type d -name "qt6-base-${upstream}*" | head -n 1)
+[ -n "$found" ] || { echo "apt-get source left no qt6-base folder in $dest" >&2; exit 1; }
+echo "$found"
