@@ -34,6 +34,12 @@ public:
     // application's event loop.
     void Close() { close(); }
 
+Q_SIGNALS:
+    // The window has been closed, by Close or by the window system.
+    void Closed();
+
+public:
+
     TBorderIcons borderIcons() const { return borderIcons_; }
     void setBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
 
@@ -57,23 +63,16 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     [[noreturn]] void missingControl(const char *name, const char *kind) const;
-    void bindHandlers(const QMetaObject &formClass);
-    void dispatch(int handler, TObject *sender);
     void applyBorder();
-    QMargins windowFrame() const;
-    void fitToFrame(); // holds the outer height, and centres once framed
-    void centreOnScreen();
 
     TPosition position_ = poDesigned;
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = {biSystemMenu, biMinimize, biMaximize};
     int heightConstraint_ = 0; // outer height, frame included, held fixed; 0 for none
     bool shown_ = false;
-    bool framed_ = false; // placed knowing its frame
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)

@@ -1,0 +1,60 @@
+#include "design_font.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr auto designFamily = "MS Sans Serif"_L1;
+
+// The design font where it is installed, else the first installed family
+// made to its metrics, else the system's own: looked up once, and then named
+// directly, which spares the font system a search for a family it does not
+// have.
+const QString &designFamilySubstitute()
+{
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &candidate : {QString(designFamily), u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s})
+            if (installed.contains(candidate))
+                return candidate;
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+bool namesDesignFamily(const QFont &font)
+{
+    return font.resolveMask() & QFont::FamiliesResolved && !font.families().isEmpty()
+           && font.families().constFirst() == designFamily;
+}
+
+} // namespace
+
+DesignFontSubstitution::DesignFontSubstitution()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+DesignFontSubstitution::~DesignFontSubstitution()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool DesignFontSubstitution::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::FontChange || !watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (!namesDesignFamily(widget->font()) || designFamilySubstitute() == designFamily)
+        return false;
+    QFont font = widget->font();
+    font.setFamilies({designFamilySubstitute()});
+    widget->setFont(font); // which tells the control of the substitute instead
+    return true;
+}

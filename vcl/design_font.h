@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+// While a form is built, gives each control whose description names the
+// class library's standard font ("MS Sans Serif", which Windows has and few
+// other systems) an installed substitute the moment the font is set, before
+// the control has measured any text in a family the system lacks.
+class DesignFontSubstitution : public QObject
+{
+public:
+    DesignFontSubstitution();
+    ~DesignFontSubstitution() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+class Exception;
+
+// The error box: the exception's message, with a full stop unless it ends
+// with a character sorting at or before one, under the application's title,
+// with a stop icon and OK. Before the toolkit has started, the message goes
+// to the standard error stream instead.
+void showErrorBox(const Exception &exception);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's icon, from the square RGBA pictures under :/MAINICON: read
+// as they are, they need no image reader, and so none of the toolkit's image
+// plug-ins.
+QIcon programIcon();
