@@ -17,10 +17,12 @@ deb=$(ls "$out"/trevalon-calc_*.deb)
 [ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0 ] || fail "version $(dpkg-deb -f "$deb" Version)"
 
 # Worked out from the shared libraries the program links, not written by hand.
+# A library's package may carry an ABI suffix the archive gives it (t64 for
+# 64-bit time_t, as libqt6core6t64), so a name is matched with any of them.
 depends=$(dpkg-deb -f "$deb" Depends)
-names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
+names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: $depends"
+    grep -qE "^${library//+/\\+}(t64|v5|c2|a)?\$" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
