@@ -9,6 +9,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/require.sh"
+source "$(dirname "$0")/appstream.sh"
 require cpack dpkg-deb dpkg-shlibdeps file lintian
 
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
@@ -39,6 +40,11 @@ for file in ./usr/bin/trevalon-calc \
 done
 ! grep -Eq '\.(a|h)$|_tests$|_bench$' <<<"$contents" || fail "package carries build leftovers"
 
-# Any error or warning fails; the informational tags are shown.
-lintian --fail-on error,warning --info "$deb" || fail "lintian"
+# Any error or warning fails; the informational tags are shown. lintian's
+# AppStream check fails on the accepted issues too: the packaged metadata is
+# validated here instead, with the same exceptions as the installed files.
+unpacked=$out/unpacked
+dpkg-deb -x "$deb" "$unpacked"
+validate_metainfo "$unpacked/usr/share/metainfo/$app.metainfo.xml" >/dev/null
+lintian --fail-on error,warning --info --suppress-tags appstream-metadata-validation-failed "$deb" || fail "lintian"
 echo "package $(basename "$deb"): Depends: $depends"
