@@ -11,17 +11,9 @@ program=$1
 app_id=$2
 plugins=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# The Wayland platform plug-in found by what it is, not by its file's name
-# (Qt 6.10 renamed libqwayland-generic.so to libqwayland.so): a platform
-# plug-in whose metadata (CBOR) lists the key "wayland" among its "Keys".
-wayland_plugin() {
-    local plugin
-    for plugin in "$plugins"/platforms/*.so; do
-        LC_ALL=C grep -qazP 'dKeys[\x80-\x97][\x60-\x77a-z0-9-]{0,80}?gwayland' "$plugin" && return 0
-    done
-    return 1
-}
-wayland_plugin || { echo "SKIP: no Qt Wayland platform plug-in in $plugins/platforms" >&2; exit 77; }
+source "$(dirname "$0")/../../tools/qt-plugins.sh"
+qt_plugin_with_key wayland "$plugins"/platforms/*.so >/dev/null \
+    || { echo "SKIP: no Qt Wayland platform plug-in (key \"wayland\") in $plugins/platforms" >&2; exit 77; }
 source "$(dirname "$0")/../../tools/calc-accessible.sh"
 work=$(mktemp -d)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
