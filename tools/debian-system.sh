@@ -14,7 +14,8 @@
 # absent, and brought up to date with apt when its last update is older than
 # DEBIAN_SYSTEM_MAX_AGE_DAYS (1). One run at a time uses a given system.
 #
-# The command runs in private mount and process namespaces: every mount made
+# The command gets a clean environment, but for WARNINGS_AS_ERRORS and JOBS
+# where set. It runs in private mount and process namespaces: every mount made
 # for it, and every process it leaves behind, ends with it, however it ends.
 # Needs root.
 set -euo pipefail
@@ -35,8 +36,10 @@ if [ "${1:-}" = --inside ]; then
     # stays PID 1 (the command is not), and once it ends, so does every
     # process left in the namespace.
     status=0
+    # A clean environment but for the build settings a caller gives.
     chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" || status=$?
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        ${WARNINGS_AS_ERRORS:+WARNINGS_AS_ERRORS=$WARNINGS_AS_ERRORS} ${JOBS:+JOBS=$JOBS} "$@" || status=$?
     exit "$status"
 fi
 

@@ -41,10 +41,14 @@ done
 ! grep -Eq '\.(a|h)$|_tests$|_bench$' <<<"$contents" || fail "package carries build leftovers"
 
 # Any error or warning fails; the informational tags are shown. lintian's
-# AppStream check fails on the accepted issues too: the packaged metadata is
-# validated here instead, with the same exceptions as the installed files.
+# AppStream check (where its version has one) fails on the accepted issues
+# too: the packaged metadata is validated here instead, with the same
+# exceptions as the installed files.
 unpacked=$out/unpacked
 dpkg-deb -x "$deb" "$unpacked"
 validate_metainfo "$unpacked/usr/share/metainfo/$app.metainfo.xml" >/dev/null
-lintian --fail-on error,warning --info --suppress-tags appstream-metadata-validation-failed "$deb" || fail "lintian"
+suppressed=()
+lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1 \
+    && suppressed=(--suppress-tags appstream-metadata-validation-failed)
+lintian --fail-on error,warning --info "${suppressed[@]}" "$deb" || fail "lintian"
 echo "package $(basename "$deb"): Depends: $depends"
