@@ -2,14 +2,16 @@
 # Fails, naming each test and the reason it gave, when a test skipped that
 # tools/expected-skips does not expect to skip on this system; lists the
 # expected skips it saw. Reads ctest's JUnit report (--output-junit).
-# Usage: check-skips.sh JUNIT_FILE
+# Usage: check-skips.sh JUNIT_FILE (EXPECTED_SKIPS and OS_RELEASE name other
+# files than tools/expected-skips and /etc/os-release)
 set -eu
 report=$1
-expected=$(dirname "$0")/expected-skips
+expected=${EXPECTED_SKIPS:-$(dirname "$0")/expected-skips}
 [ -r "$report" ] || { echo "check-skips: no test report $report" >&2; exit 1; }
 system=unknown:unknown
-if [ -r /etc/os-release ]; then
-    system=$(. /etc/os-release && echo "${ID:-unknown}:${VERSION_CODENAME:-unknown}")
+os_release=${OS_RELEASE:-/etc/os-release}
+if [ -r "$os_release" ]; then
+    system=$(. "$os_release" && echo "${ID:-unknown}:${VERSION_CODENAME:-unknown}")
 fi
 
 # "NAME<TAB>REASON" for each skipped test: the line its output starts with
