@@ -42,13 +42,12 @@ a11y_bus_named() {
         --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true
 }
 until_true 10 a11y_bus_named || fail "the AT-SPI bus did not start: $(cat "$work/a11y.log")"
-# Accessibility and a screen reader turned on as a desktop's settings do,
-# through the bus's status (newer launchers refuse the options for it).
-for setting in IsEnabled ScreenReaderEnabled; do
-    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$setting" '<true>' >/dev/null \
-        || fail "could not turn on $setting on the AT-SPI bus"
-done
+# Accessibility turned on as a desktop's setting does, through the bus's
+# status: newer launchers refuse the options for it, and no longer let the
+# screen reader flag be set from outside.
+gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null \
+    || fail "could not turn accessibility on on the AT-SPI bus"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 app=$!
