@@ -103,7 +103,11 @@ run)
 test)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES
     build build -DBUILD_TESTING=ON
-    ctest --test-dir build -j "$JOBS" --output-on-failure
+    status=0
+    ctest --test-dir build -j "$JOBS" --output-on-failure --output-junit test-results.xml || status=$?
+    # A test that skips where it is not expected to fails the run too.
+    tools/check-skips.sh build/test-results.xml || status=1
+    exit "$status"
     ;;
 sanitize)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES
