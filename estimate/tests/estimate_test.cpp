@@ -133,8 +133,10 @@ class EveryRowAlone : public testing::TestWithParam<RowCase>
 
 TEST_P(EveryRowAlone, WritesItsExactLine)
 {
+    // A distinct count in every field, so that a row reading another row's
+    // field shows the wrong count.
     Options options = GetParam().options;
-    options.edits = {"3", "3", "3", "3"};
+    options.edits = {"2", "3", "5", "7"};
     const Report report = run(options);
     const Totals &t = GetParam().totals;
     EXPECT_EQ(report.lines, (std::vector<std::string>{
@@ -158,10 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{ticked({7}), "Установить мебель/предмет обстановки GOLD = 20000 QP = 1000", {20000, 1000}},
         RowCase{ticked({8}), "Установить фонтан GOLD = 20000 QP = 500", {20000, 500}},
         RowCase{ticked({9}), "Установить камин GOLD = 50000 QP = 1000", {50000, 1000}},
-        RowCase{ticked({10}), "Улучшить регенерацию здоровья от камина на 3% GOLD = 9000 QP = 300", {9000, 300}},
+        RowCase{ticked({10}), "Улучшить регенерацию здоровья от камина на 2% GOLD = 6000 QP = 200", {6000, 200}},
         RowCase{ticked({11}), "Улучшить регенерацию магии от камина на 3% GOLD = 6000 QP = 150", {6000, 150}},
-        RowCase{ticked({12}), "Улучшить регенерацию движения от камина на 3% GOLD = 6000 QP = 150", {6000, 150}},
-        RowCase{ticked({13}), "Добавить товар в магазин в кол-ве 3 шт. GOLD = 150000 QP = 3000", {150000, 3000}},
+        RowCase{ticked({12}), "Улучшить регенерацию движения от камина на 5% GOLD = 10000 QP = 250", {10000, 250}},
+        RowCase{ticked({13}), "Добавить товар в магазин в кол-ве 7 шт. GOLD = 350000 QP = 7000", {350000, 7000}},
         RowCase{ticked({}, 2), "Создать магазин в комнате GOLD = 150000 QP = 2500", {150000, 2500}},
         RowCase{ticked({}, 3), "Создать склад на 100 предметов (склад только один !) GOLD = 200000 QP = 5000",
                 {200000, 5000}},
