@@ -19,14 +19,14 @@ CALCULATE="$((2 + 216 + 37)) $((289 + 8 + 12))"         # BitBtn2 "Подсчи�
 EXIT="$((2 + 328 + 37)) $((289 + 8 + 12))"              # BitBtn3 "Выход"
 REPORT_PANE="$((2 + 2 + 250)) $((329 + 2 + 80))"        # Edit
 
-# press WINDOW PLACE: a click there, then PRESS_PAUSE seconds (0.2) for the
-# program to handle it. On a screen scaled by WINDOW_SCALE (1) the place is
-# as far again from the window's corner.
+# press WINDOW PLACE: a click there. The program handles the window's input
+# in the order it was given, so a later click or key sees this one done; what
+# a click brings about is waited for where it is checked. On a screen scaled
+# by WINDOW_SCALE (1) the place is as far again from the window's corner.
 press() {
     local x y scale=${WINDOW_SCALE:-1}
     read -r x y <<<"$2"
     xdotool mousemove --window "$1" $((x * scale)) $((y * scale)) click 1
-    sleep "${PRESS_PAUSE:-0.2}"
 }
 
 # The report "Подсчитать" writes for the controls as the window starts.
