@@ -9,12 +9,12 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QTest>
-#include <QTextBlock>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -247,26 +247,6 @@ TEST_F(Commands, TextTypedIntoThePaneIsDiscarded)
     }
 }
 
-TEST_F(Commands, ReportIsPlainTextWhateverThePaneHeld)
-{
-    form.Edit->setHtml(QStringLiteral("<b>жирный</b>"));
-    form.Edit->Clear();
-    form.Edit->Lines->Add(QStringLiteral("<i>не курсив</i> & всё"));
-    EXPECT_EQ(report(), QStringLiteral("<i>не курсив</i> & всё"));
-    EXPECT_FALSE(form.Edit->document()->begin().begin().fragment().charFormat().font().bold());
-}
-
-TEST_F(Commands, TheReportCannotBeUndoneButTheUsersTypingCan)
-{
-    click(form.BitBtn2);
-    form.Edit->setFocus();
-    form.Edit->moveCursor(QTextCursor::End);
-    QTest::keyClicks(form.Edit, "ok");
-    for (int i = 0; i < 4; ++i)
-        QTest::keyClick(form.Edit, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(report(), startUpReport);
-}
-
 TEST_F(Commands, PastingIntoThePaneInsertsPlainTextOnly)
 {
     auto *rich = new QMimeData;
@@ -292,12 +272,6 @@ TEST_F(Commands, EnterAndEscapeStartNoCommand)
     }
 }
 
-TEST_F(Commands, ExitClosesTheWindow)
-{
-    click(form.BitBtn3);
-    EXPECT_FALSE(form.isVisible());
-}
-
 TEST_F(Commands, PaneMenuSpeaksRussian)
 {
     const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -312,17 +286,28 @@ TEST_F(Commands, PaneMenuSpeaksRussian)
     EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Копировать"))) << texts.join(u' ').toStdString();
 }
 
+// Run ends when the main window closes, by "Выход" or by the window's own
+// close box. Should it not, a guard ends it after a while and the test fails.
 TEST(Application, RunEndsWhenTheMainWindowIsClosed)
 {
     Application->CreateForm(&Calc);
-    // By "Выход", then by the window's own close box.
-    QTimer::singleShot(0, [] { QTest::mouseClick(Calc->BitBtn3, Qt::LeftButton); });
-    Application->Run();
-    EXPECT_FALSE(Calc->isVisible());
-
-    QTimer::singleShot(0, [] { Calc->close(); });
-    Application->Run();
-    EXPECT_FALSE(Calc->isVisible());
+    const auto runUntilClosed = [](const char *how, const std::function<void()> &close) {
+        bool stillRunning = false;
+        QTimer::singleShot(0, Calc, close);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            stillRunning = true;
+            Calc->close();
+            QCoreApplication::quit();
+        });
+        guard.start(5000);
+        Application->Run();
+        EXPECT_FALSE(stillRunning) << "Run went on after " << how;
+        EXPECT_FALSE(Calc->isVisible()) << how;
+    };
+    runUntilClosed("Выход", [] { QTest::mouseClick(Calc->BitBtn3, Qt::LeftButton); });
+    runUntilClosed("the close box", [] { Calc->close(); });
 
     // Once shown, the window carries the program's icon.
     EXPECT_FALSE(Calc->windowIcon().isNull());

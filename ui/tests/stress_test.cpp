@@ -73,7 +73,11 @@ TEST_F(Stress, TenThousandCalculateAndClearCyclesKeepOneReportAndFlatMemory)
         GTEST_SKIP() << "resident memory not measurable here";
     std::printf("resident after 100 cycles: %lld KiB, after 10000: %lld KiB\n", afterFirstHundred / 1024,
                 afterLast / 1024);
-    EXPECT_LE(afterLast - afterFirstHundred, 2 << 20) << "memory grows with every cycle";
+    // The toolkit's caches settle within the first hundred cycles; after
+    // them this run grows by about 150 KiB. Half a mebibyte over 9 900
+    // cycles sees a loss of 64 bytes or more per cycle; a smaller one is for
+    // memcheck to find.
+    EXPECT_LE(afterLast - afterFirstHundred, 512 << 10) << "memory grows with every cycle";
 }
 
 TEST_F(Stress, MebibyteTextPastedIntoANumberFieldPricesCorrectly)
