@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
@@ -19,12 +19,11 @@
 
 namespace {
 
-const QString startUpReport = QStringLiteral(
-    "Создать новую комнату GOLD = 50000 QP = 2000\n"
-    "Сделать мирную комнату GOLD = 10000 QP = 500\n"
-    "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500\n"
-    "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500\n"
-    "Всего затрат: GOLD = 80000 QP = 3500\n");
+const QString startUpReport = QStringLiteral("Создать новую комнату GOLD = 50000 QP = 2000\n"
+                                             "Сделать мирную комнату GOLD = 10000 QP = 500\n"
+                                             "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500\n"
+                                             "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500\n"
+                                             "Всего затрат: GOLD = 80000 QP = 3500\n");
 
 class Commands : public testing::Test
 {
@@ -95,6 +94,8 @@ void PrintTo(const ReportCase &c, std::ostream *os)
 constexpr std::array<const char *, 4> everyField = {"2", "3", "5", "7"};
 const std::vector<int> perUnitBoxes = {10, 11, 12, 13};
 
+// One case a line.
+// clang-format off
 const ReportCase reportCases[] = {
     {"CheckBox1", {1}, 1, everyField, "Создать новую комнату GOLD = 50000 QP = 2000\nВсего затрат: GOLD = 50000 QP = 2000\n"},
     {"CheckBox2", {2}, 1, everyField, "Запретить использовать магию GOLD = 5000 QP = 300\nВсего затрат: GOLD = 5000 QP = 300\n"},
@@ -158,6 +159,7 @@ const ReportCase reportCases[] = {
      "Добавить товар в магазин в кол-ве 7 шт. GOLD = 350000 QP = 7000\n"
      "Всего затрат: GOLD = 350000 QP = 7000\n"},
 };
+// clang-format on
 
 class ControlAlone : public testing::TestWithParam<ReportCase>
 {
@@ -315,4 +317,3 @@ TEST(Application, RunEndsWhenTheMainWindowIsClosed)
 }
 
 } // namespace
-

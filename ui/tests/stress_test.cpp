@@ -86,9 +86,12 @@ TEST_F(Stress, MebibyteTextPastedIntoANumberFieldPricesCorrectly)
         QString text;
         const char *line;
     } cases[] = {
-        {QStringLiteral("12") + QString(1 << 20, u'x'), "Добавить товар в магазин в кол-ве 12 шт. GOLD = 600000 QP = 12000"},
-        {QString(1 << 20, u'9'), "Добавить товар в магазин в кол-ве 2147483647 шт. GOLD = 107374182350000 QP = 2147483647000"},
-        {QString(1 << 20, u' ') + QStringLiteral("-3"), "Добавить товар в магазин в кол-ве -3 шт. GOLD = -150000 QP = -3000"},
+        {QStringLiteral("12") + QString(1 << 20, u'x'),
+         "Добавить товар в магазин в кол-ве 12 шт. GOLD = 600000 QP = 12000"},
+        {QString(1 << 20, u'9'),
+         "Добавить товар в магазин в кол-ве 2147483647 шт. GOLD = 107374182350000 QP = 2147483647000"},
+        {QString(1 << 20, u' ') + QStringLiteral("-3"),
+         "Добавить товар в магазин в кол-ве -3 шт. GOLD = -150000 QP = -3000"},
     };
     form.BitBtn1->click();
     form.CheckBox13->Checked = true;

@@ -25,7 +25,7 @@ struct ControlFacts {
     const char *name;
     const char *kind;
     const char *parent;
-    QRect place;          // an empty size: sized to its text
+    QRect place; // an empty size: sized to its text
     const char *caption;
     std::optional<bool> checked;
 };
@@ -82,6 +82,8 @@ TEST_P(Control, IsAsDesigned)
               facts.checked);
 }
 
+// One case a line.
+// clang-format off
 const ControlFacts designedControls[] = {
         ControlFacts{"GroupBox1", "TGroupBox", "Calc", {0, 0, 520, 523}, "", none},
         ControlFacts{"Panel1", "TPanel", "GroupBox1", {2, 15, 516, 274}, "", none},
@@ -124,6 +126,7 @@ const ControlFacts designedControls[] = {
         ControlFacts{"Edit", "TRichEdit", "Panel3", {2, 2, 508, 165}, "", none},
         ControlFacts{"StatusBar1", "TStatusBar", "Panel3", {2, 167, 508, 19}, "Разработал Бренвист. Версия 1.0, 2003 июнь",
                      none}};
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Calc, Control, testing::ValuesIn(designedControls));
 
@@ -147,8 +150,8 @@ void sortChildren(const QWidget *parent, bool holdsControls, QStringList &contro
             controls << name;
             if (!kind.startsWith(u'T'))
                 strangers << name + u' ' + kind + QStringLiteral(" is not a class of the layer");
-            sortChildren(child, qobject_cast<const TGroupBox *>(child) || qobject_cast<const TPanel *>(child),
-                         controls, strangers);
+            sortChildren(child, qobject_cast<const TGroupBox *>(child) || qobject_cast<const TPanel *>(child), controls,
+                         strangers);
         } else if (!name.startsWith(QStringLiteral("qt_"))) {
             strangers << name + u' ' + kind + QStringLiteral(" inside ") + parent->objectName();
         }
@@ -183,12 +186,12 @@ TEST_F(Window, IsAFixedWindowWithoutMaximiseButton)
 
 TEST_F(Window, TabOrderFollowsTheDesign)
 {
-    const QStringList expected = {
-        "CheckBox1",  "CheckBox2",  "CheckBox3",    "CheckBox4",    "CheckBox5",    "CheckBox6",
-        "CheckBox14", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
-        "RadioButton6", "CheckBox9", "CheckBox10",  "Edit1",        "CheckBox11",   "Edit2",
-        "CheckBox12", "Edit3",      "CheckBox7",    "CheckBox8",    "CheckBox13",   "Edit4",
-        "CheckBox15", "BitBtn1",    "BitBtn2",      "BitBtn3",      "Edit"};
+    const QStringList expected = {"CheckBox1",    "CheckBox2",    "CheckBox3",    "CheckBox4",    "CheckBox5",
+                                  "CheckBox6",    "CheckBox14",   "RadioButton1", "RadioButton2", "RadioButton3",
+                                  "RadioButton4", "RadioButton5", "RadioButton6", "CheckBox9",    "CheckBox10",
+                                  "Edit1",        "CheckBox11",   "Edit2",        "CheckBox12",   "Edit3",
+                                  "CheckBox7",    "CheckBox8",    "CheckBox13",   "Edit4",        "CheckBox15",
+                                  "BitBtn1",      "BitBtn2",      "BitBtn3",      "Edit"};
     QStringList chain;
     for (QWidget *w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus && !w->focusProxy())
@@ -205,7 +208,8 @@ TEST_F(Window, FontsAreAsDesigned)
     if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
         EXPECT_EQ(family, QStringLiteral("Liberation Sans"));
     else
-        EXPECT_TRUE(metricCompatible.contains(family) || family == QFontDatabase::systemFont(QFontDatabase::GeneralFont).family())
+        EXPECT_TRUE(metricCompatible.contains(family)
+                    || family == QFontDatabase::systemFont(QFontDatabase::GeneralFont).family())
             << family.toStdString();
     EXPECT_EQ(QFontInfo(form.font()).family(), family);
     EXPECT_EQ(form.font().pointSize(), 8);
