@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # its settings are for the scripts that source it
 # Sourced by the scripts that drive the calculator's window in X.
 source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
 
@@ -76,10 +76,11 @@ window_manager_running() {
 }
 
 # end_processes PID...: each asked to end, and killed if it has not within
-# 10 seconds.
+# 10 seconds; an empty PID (a process not started) is passed over.
 end_processes() {
     local pid
     for pid; do
+        [ -n "$pid" ] || continue
         kill "$pid" 2>/dev/null || true
         timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
     done
@@ -91,7 +92,8 @@ end_processes() {
 start_private_session() {
     export HOME="$1/home" XDG_CONFIG_HOME="$1/home/.config" XDG_CACHE_HOME="$1/home/.cache"
     export XDG_RUNTIME_DIR="$1/runtime"
-    mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$HOME" "$XDG_RUNTIME_DIR"
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$1/bus" >"$1/bus.log" 2>&1 &
     bus=$!
     until_true 10 test -s "$1/bus" || fail "no session bus: $(cat "$1/bus.log")"

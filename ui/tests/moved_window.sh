@@ -15,7 +15,7 @@ source "$(dirname "$0")/../../tools/calc-window.sh"
 require openbox xdotool xprop xwininfo
 work=$(mktemp -d)
 cleanup() {
-    end_processes ${app:-} ${settings:-} ${manager:-} ${bus:-}
+    end_processes "${app:-}" "${settings:-}" "${manager:-}" "${bus:-}"
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -10,7 +10,7 @@ source "$(dirname "$0")/../../tools/calc-window.sh"
 require xdotool
 work=$(mktemp -d)
 cleanup() {
-    end_processes ${app:-}
+    end_processes "${app:-}"
     rm -rf "$work"
 }
 trap cleanup EXIT
