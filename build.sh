@@ -40,13 +40,14 @@ WARNINGS=${WARNINGS_AS_ERRORS:+-DCMAKE_COMPILE_WARNING_AS_ERROR=$WARNINGS_AS_ERR
 
 say() { printf '%s\n' "$*" >&2; }
 
+# Without apt nothing is installed: the build goes on, and CMake names what
+# is missing.
 install_packages() {
-    if ! [ -r /etc/os-release ] || ! grep -Eq '^(ID|ID_LIKE)=.*(debian|ubuntu)' /etc/os-release; then
-        say "Автоматическая установка работает только в Debian и Ubuntu."
-        say "Automatic set-up supports Debian and Ubuntu only. Install these packages' equivalents by hand,"
-        say "then build with: cmake -S . -B build && cmake --build build"
+    if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
+        say "Без apt пакеты не ставятся: чего не хватает, скажет CMake. В Debian и Ubuntu это:"
+        say "Without apt nothing is installed: CMake will name what is missing. On Debian and Ubuntu these are:"
         say "  $*"
-        exit 1
+        return 0
     fi
     missing=""
     for package in "$@"; do
