@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -280,12 +281,18 @@ TEST_F(Commands, PaneMenuSpeaksRussian)
     if (!QDir(translations).exists(QStringLiteral("qtbase_ru.qm")))
         GTEST_SKIP() << "the toolkit's Russian translation (qtbase_ru.qm) is not installed in "
                      << translations.toStdString();
+    // Every item, not one: the program loads the toolkit's Russian texts
+    // whatever the system's language, and all of them.
     std::unique_ptr<QMenu> menu(form.Edit->createStandardContextMenu());
     QStringList texts;
     for (const QAction *action : menu->actions())
         if (!action->isSeparator())
-            texts << action->text();
-    EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Копировать"))) << texts.join(u' ').toStdString();
+            texts << action->text().section(u'\t', 0, 0); // without the shortcut
+    ASSERT_GE(texts.size(), 5);
+    for (const QString &text : texts)
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^[^A-Za-z]*[а-яА-ЯёЁ][^A-Za-z]*$"))))
+            << text.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("&Копировать"))) << texts.join(u' ').toStdString();
 }
 
 // Run ends when the main window closes, by "Выход" or by the window's own
