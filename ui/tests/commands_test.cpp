@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
