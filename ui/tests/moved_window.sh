@@ -46,7 +46,7 @@ until_true 10 framed || fail "the window manager did not frame the window"
 settled() {
     local before
     before=$(client_place)
-    sleep 0.2
+    sleep 0.5
     [ "$(client_place)" = "$before" ]
 }
 until_true 10 settled || fail "the window keeps moving after it is framed"
