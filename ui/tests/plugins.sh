@@ -19,7 +19,7 @@ sample_window=$2
 icon=$3
 work=$(mktemp -d)
 cleanup() {
-    end_processes ${app:-} ${sample:-} ${ibus:-} ${bus:-}
+    end_processes "${app:-}" "${sample:-}" "${ibus:-}" "${bus:-}"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -112,4 +112,5 @@ if [ -n "${ibus:-}" ]; then
 fi
 ! mapped "$app" '/imageformats/' || fail "image-format plug-ins loaded: $plugins"
 
+# shellcheck disable=SC2001 # the folder taken off every line
 echo "plug-ins: $(sed "s|^$plugin_dir/||" <<<"$plugins" | paste -s -d ' ') mapped; none under imageformats/"
