@@ -29,6 +29,7 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 web_emsdk_layout
+mkdir -p "$CACHE/qt-source" # looked into before it is filled
 source_dir=$("$here/../fetch-qt-source.sh" "$CACHE/qt-source")
 build_dir=$prefix.build
 rm -rf "$build_dir" "$prefix"
