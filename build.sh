@@ -20,8 +20,9 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n
     fonts-liberation"
 # The plug-ins test needs the GTK theme and ibus, the screen reader test
-# AT-SPI with pyatspi, the Wayland test weston.
-TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils openbox fonts-dejavu-core
+# AT-SPI with pyatspi, the Wayland test weston, the captions tests both
+# fonts of the design's metrics and the fallback.
+TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils openbox fonts-dejavu-core fonts-croscore
     desktop-file-utils appstream dpkg-dev file lintian valgrind librsvg2-bin imagemagick icnsutils
     qt6-wayland weston dbus-daemon at-spi2-core libglib2.0-bin qt6-gtk-platformtheme ibus python3-pyatspi"
 FUZZ_PACKAGES="cmake make clang libclang-rt-dev"
