@@ -19,6 +19,10 @@ constexpr int captionIndent = 8;
 // that makes them visible, so that a border a fractional scale smooths over
 // two rows of pixels still reaches it.
 constexpr double borderContrast = 4.5;
+// The lines of panels and group boxes, which group the controls rather than
+// mark one, as far from the window's colour as the Fusion style's panel line
+// in a light scheme.
+constexpr double panelLineContrast = 1.75;
 
 int frameTop(const QStyleOption *option)
 {
@@ -79,10 +83,19 @@ QColor borderColor(const QPalette &palette)
     return contrastingColor(palette.color(QPalette::Window), palette.color(QPalette::WindowText), borderContrast);
 }
 
-// A panel's single line, the shade the Fusion style gives it.
+// A panel's single line, as visible in a dark scheme as in a light one.
 QColor panelLineColor(const QPalette &palette)
 {
-    return palette.color(QPalette::Window).darker(130);
+    return contrastingColor(palette.color(QPalette::Window), palette.color(QPalette::WindowText), panelLineContrast);
+}
+
+// One of an etched frame's two lines: the scheme's own shade where it stands
+// out from the window as a panel's line does, else one on the way to
+// `towards` that does, or `towards` itself.
+QColor etchedLineColor(const QPalette &palette, QPalette::ColorRole shade, const QColor &towards)
+{
+    const QColor window = palette.color(QPalette::Window), own = palette.color(shade);
+    return contrastRatio(own, window) >= panelLineContrast ? own : contrastingColor(window, towards, panelLineContrast);
 }
 
 bool showsKeyboardFocus(const QStyleOption *option)
@@ -132,12 +145,14 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
 {
     const bool focusShown = showsKeyboardFocus(option);
     switch (element) {
-    case PE_FrameGroupBox:
+    case PE_FrameGroupBox: {
         // An etched line, as the class library's box has: dark, and light
-        // just inside it.
-        strokeOnScreenPixels(painter, option->rect, option->palette.color(QPalette::Light), {1, 1, 0, 0});
-        strokeOnScreenPixels(painter, option->rect, option->palette.color(QPalette::Dark), {0, 0, 1, 1});
+        // just inside it; in a dark scheme the light one carries it.
+        const QPalette &palette = option->palette;
+        strokeOnScreenPixels(painter, option->rect, etchedLineColor(palette, QPalette::Light, Qt::white), {1, 1, 0, 0});
+        strokeOnScreenPixels(painter, option->rect, etchedLineColor(palette, QPalette::Dark, Qt::black), {0, 0, 1, 1});
         return;
+    }
     case PE_Frame:
         strokeOnScreenPixels(painter, option->rect,
                              qobject_cast<const QAbstractScrollArea *>(widget) ? borderColor(option->palette)
@@ -156,13 +171,15 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
     case PE_IndicatorRadioButton:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (!focusShown) {
-            // The style's circle drawn again, in the border's colour.
+            // The style's circle drawn again, in the border's colour, three
+            // quarters of a screen pixel wider, so that its smoothed edge
+            // keeps the colour all round, where it runs aslant the pixels too.
             const QRect &rect = option->rect;
             const qreal radius = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1;
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing);
             painter->setBrush(Qt::NoBrush);
-            painter->setPen(QPen(borderColor(option->palette), 1));
+            painter->setPen(QPen(borderColor(option->palette), 1 + 0.75 / painter->deviceTransform().m11()));
             painter->drawEllipse(QPointF(rect.center() + QPoint(1, 1)), radius, radius);
             painter->restore();
         }

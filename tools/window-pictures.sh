@@ -1,0 +1,56 @@
+#!/bin/bash
+# Pictures of the window alone, a report in it, at the scales 1 to 2 in steps
+# of 0.25, in the desktop's light and dark colour schemes (the GTK platform
+# theme with Adwaita and Adwaita:dark): OUTDIR/window-SCHEME-SCALE.png. With
+# CHECKER (picture_check), each is measured too, and the script fails if one
+# falls short.
+# Usage: with-xvfb.sh window-pictures.sh PROGRAM OUTDIR [CHECKER]
+set -euo pipefail
+program=$1
+outdir=$2
+checker=${3:-}
+source "$(dirname "$0")/calc-window.sh"
+require xdotool import compare
+trap 'kill "${app:-}" 2>/dev/null || true' EXIT
+mkdir -p "$outdir"
+
+# capture WINDOW FILE: the window's picture once two in a row are the same
+# (and, with a third argument, differ from that picture), within 10 seconds.
+capture() {
+    local deadline=$((SECONDS + 10)) previous="$2.previous.png"
+    import -window "$1" "$previous"
+    while :; do
+        import -window "$1" "$2"
+        if compare -metric AE "$previous" "$2" null: 2>/dev/null \
+            && { [ -z "${3:-}" ] || ! compare -metric AE "$3" "$2" null: 2>/dev/null; }; then
+            break
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || { echo "the window's picture did not settle: $2" >&2; return 1; }
+        mv "$2" "$previous"
+        sleep 0.1
+    done
+    rm -f "$previous"
+}
+
+failed=0
+for scheme in light dark; do
+    theme=Adwaita
+    [ "$scheme" = dark ] && theme=Adwaita:dark
+    for scale in 1 1.25 1.5 1.75 2; do
+        picture="$outdir/window-$scheme-$scale.png"
+        QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme QT_SCALE_FACTOR=$scale "$program" >/dev/null 2>&1 &
+        app=$!
+        window=$(find_window)
+        capture "$window" "$picture.start.png"
+        WINDOW_SCALE=$scale press "$window" "$CALCULATE"
+        xdotool mousemove 0 0
+        capture "$window" "$picture" "$picture.start.png"
+        rm -f "$picture.start.png"
+        end_processes "$app"
+        echo "wrote $picture"
+        if [ -n "$checker" ]; then
+            "$checker" "$picture" "$scale" || failed=1
+        fi
+    done
+done
+exit "$failed"
