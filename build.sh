@@ -10,7 +10,8 @@
 #   ./build.sh bench        the benchmarks: estimate, Calculate, start-up (TRIPLES, 61)
 #   ./build.sh package      build the Debian package into build/
 #   ./build.sh screenshot   remake docs/screenshot.png under Xvfb; pictures at twice the scale under
-#                           openbox and under weston into build/
+#                           openbox and under weston into build/, and of the window alone at
+#                           scales 1 to 2 in light and dark schemes, measured, into build/pictures/
 set -eu
 cd "$(dirname "$0")"
 
@@ -167,9 +168,11 @@ package)
     ;;
 screenshot)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES imagemagick
-    cmake -S . -B build $WARNINGS
-    cmake --build build -j "$JOBS" --target trevalon-calc
+    cmake -S . -B build $WARNINGS -DBUILD_TESTING=ON
+    cmake --build build -j "$JOBS" --target trevalon-calc picture_check
     tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc docs/screenshot.png
+    XVFB_SCREEN=1600x1400 tools/with-xvfb.sh tools/window-pictures.sh build/ui/trevalon-calc build/pictures \
+        build/ui/tests/picture_check
     XVFB_SCREEN=1280x1024 tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc build/screenshot-2x.png 2
     tools/with-weston.sh tools/screenshot-wayland.sh build/ui/trevalon-calc build/screenshot-wayland.png
     ;;

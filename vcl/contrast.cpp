@@ -1,6 +1,7 @@
 #include "contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -24,15 +25,7 @@ QColor mixed(const QColor &from, const QColor &to, double share)
                             channel(a.blueF(), b.blueF()));
 }
 
-} // namespace
-
-double contrastRatio(const QColor &a, const QColor &b)
-{
-    const double first = luminance(a), second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
-QColor contrastingColor(const QColor &background, const QColor &towards, double ratio)
+QColor searchContrastingColor(const QColor &background, const QColor &towards, double ratio)
 {
     if (contrastRatio(background, towards) < ratio)
         return towards;
@@ -44,4 +37,32 @@ QColor contrastingColor(const QColor &background, const QColor &towards, double 
         (contrastRatio(background, mixed(background, towards, middle)) < ratio ? low : high) = middle;
     }
     return mixed(background, towards, high);
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double first = luminance(a), second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor contrastingColor(const QColor &background, const QColor &towards, double ratio)
+{
+    // A window asks the same few questions for each of its controls as it
+    // paints them: the answers kept.
+    struct Answer {
+        QRgb background = 0, towards = 0;
+        double ratio = 0;
+        QColor color;
+    };
+    thread_local std::array<Answer, 8> answers;
+    thread_local std::size_t next = 0;
+    for (const Answer &answer : answers)
+        if (answer.color.isValid() && answer.background == background.rgba() && answer.towards == towards.rgba()
+            && answer.ratio == ratio)
+            return answer.color;
+    Answer &answer = answers[next++ % answers.size()];
+    answer = {background.rgba(), towards.rgba(), ratio, searchContrastingColor(background, towards, ratio)};
+    return answer.color;
 }

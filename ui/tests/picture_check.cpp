@@ -163,7 +163,8 @@ int main(int argc, char **argv)
     form.setFixedSize(size);
     QCoreApplication::processEvents();
     if (form.size() != size) {
-        QTextStream(stderr) << "the form would not take the picture's size " << size.width() << "x" << size.height() << ": " << form.width() << "x" << form.height() << "\n";
+        QTextStream(stderr) << "the form would not take the picture's size " << size.width() << 'x'
+                            << size.height() << ", only " << form.width() << 'x' << form.height() << '\n';
         return 2;
     }
 
@@ -208,7 +209,8 @@ int main(int argc, char **argv)
             borders.take(weakestEdge(picture, picture.pixels(place), line + 1), button->objectName());
         } else {
             // Where the Fusion style puts the circle.
-            const QPointF centre = (place.topLeft() + QPointF((indicator.width() - 1) / 2 + 1, (indicator.height() - 1) / 2 + 1)) * scale;
+            const QPointF centre =
+                (place.topLeft() + QPointF((indicator.width() - 1) / 2 + 1, (indicator.height() - 1) / 2 + 1)) * scale;
             const double radius = ((indicator.width() + (indicator.width() + 1) % 2) / 2.0 - 1) * scale;
             double weakest = 21;
             for (int degrees = 0; degrees < 360; degrees += 5) {
@@ -235,8 +237,10 @@ int main(int argc, char **argv)
     };
     for (const QWidget *label : form.findChildren<TLabel *>())
         text(label, label->rect());
-    for (const QGroupBox *box : {form.GroupBox2, form.GroupBox3})
-        text(box, QRect(8, 0, QFontMetrics(box->font()).horizontalAdvance(box->title()), QFontMetrics(box->font()).height()));
+    for (const QGroupBox *box : {form.GroupBox2, form.GroupBox3}) {
+        const QFontMetrics metrics(box->font());
+        text(box, QRect(8, 0, metrics.horizontalAdvance(box->title()), metrics.height()));
+    }
     for (const QWidget *button : {form.BitBtn1, form.BitBtn2, form.BitBtn3})
         text(button, button->rect().adjusted(4, 4, -4, -4));
     text(form.Edit, form.Edit->rect().adjusted(2, 2, -2, -2));
