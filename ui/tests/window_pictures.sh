@@ -1,6 +1,6 @@
 #!/bin/bash
-# The window's pictures at every scale from 1 to 2 in steps of 0.25, in a
-# light and a dark scheme, measured: frame lines whole, borders of boxes,
+# The window's pictures at every scale from 1 to 2 in steps of 0.25, and at
+# 1.5 by the font resolution, in a light and a dark scheme, measured: frame lines whole, borders of boxes,
 # buttons and fields at least 3:1, texts at least 4.5:1.
 # Usage: with-xvfb.sh window_pictures.sh PROGRAM CHECKER QT_PLUGIN_DIR
 set -euo pipefail
