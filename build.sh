@@ -14,7 +14,8 @@
 #   ./build.sh bench        the benchmarks: estimate, Calculate, start-up (TRIPLES, 61)
 #   ./build.sh package      build the Debian package into build/
 #   ./build.sh screenshot   remake docs/screenshot.png under Xvfb; pictures at twice the scale under
-#                           openbox and under weston into build/
+#                           openbox and under weston into build/, and of the window alone at
+#                           scales 1 to 2 in light and dark schemes, measured, into build/pictures/
 # shellcheck disable=SC2086 # the package lists and CMake options are split into words on purpose
 set -eu
 cd "$(dirname "$0")"
@@ -26,8 +27,9 @@ BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n
     fonts-liberation"
 # The plug-ins test needs the GTK theme and ibus, the screen reader test
 # AT-SPI with pyatspi, the Wayland test weston, the moved-window test xcb
-# for its settings daemon, the scripts' test shellcheck.
-TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils openbox fonts-dejavu-core
+# for its settings daemon, the scripts' test shellcheck, the captions tests
+# both fonts of the design's metrics and the fallback.
+TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils openbox fonts-dejavu-core fonts-croscore
     desktop-file-utils appstream dpkg-dev file lintian valgrind librsvg2-bin imagemagick icnsutils
     qt6-wayland weston dbus-daemon at-spi2-core libglib2.0-bin qt6-gtk-platformtheme ibus python3-pyatspi
     libxcb1-dev shellcheck"
@@ -186,9 +188,11 @@ package)
     ;;
 screenshot)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES imagemagick
-    cmake -S . -B build $WARNINGS
-    cmake --build build -j "$JOBS" --target trevalon-calc
+    cmake -S . -B build $WARNINGS -DBUILD_TESTING=ON
+    cmake --build build -j "$JOBS" --target trevalon-calc picture_check
     tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc docs/screenshot.png
+    XVFB_SCREEN=1600x1400 tools/with-xvfb.sh tools/window-pictures.sh build/ui/trevalon-calc build/pictures \
+        build/ui/tests/picture_check
     XVFB_SCREEN=1280x1024 tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc build/screenshot-2x.png 2
     tools/with-weston.sh tools/screenshot-wayland.sh build/ui/trevalon-calc build/screenshot-wayland.png
     ;;

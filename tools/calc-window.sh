@@ -26,7 +26,9 @@ REPORT_PANE="$((2 + 2 + 250)) $((329 + 2 + 80))"        # Edit
 press() {
     local x y scale=${WINDOW_SCALE:-1}
     read -r x y <<<"$2"
-    xdotool mousemove --window "$1" $((x * scale)) $((y * scale)) click 1
+    # The scale may be fractional (1.25): scaled and rounded by awk.
+    read -r x y < <(awk -v x="$x" -v y="$y" -v s="$scale" 'BEGIN { printf "%d %d\n", x * s + 0.5, y * s + 0.5 }')
+    xdotool mousemove --window "$1" "$x" "$y" click 1
 }
 
 # The report "Подсчитать" writes for the controls as the window starts.

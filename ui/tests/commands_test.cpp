@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -207,6 +209,66 @@ TEST_F(Commands, RoomVariantsExcludeEachOther)
         for (const TRadioButton *variant : variants)
             EXPECT_EQ(bool(variant->Checked), variant == chosen) << variant->objectName().toStdString();
     }
+}
+
+// The class library's rule: the checked variant is the group's tab stop,
+// whichever variant was focused last and however the check was set.
+TEST_F(Commands, TabIntoTheVariantsReachesTheCheckedOne)
+{
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    struct Case {
+        const char *what;
+        std::function<void()> before;
+        QWidget *from;
+        Qt::KeyboardModifiers keys;
+        QWidget *reached;
+    };
+    const Case cases[] = {
+        {"at start", [] {}, form.CheckBox14, Qt::NoModifier, form.RadioButton1},
+        {"учитель chosen, then Очистить",
+         [&] {
+             click(form.RadioButton5);
+             click(form.BitBtn1);
+         },
+         form.CheckBox14, Qt::NoModifier, form.RadioButton1},
+        {"back into the group", [&] { click(form.RadioButton4); }, form.CheckBox9, Qt::ShiftModifier,
+         form.RadioButton4},
+        {"checked from code after another was clicked",
+         [&] {
+             click(form.RadioButton2);
+             form.RadioButton3->Checked = true;
+         },
+         form.CheckBox14, Qt::NoModifier, form.RadioButton3},
+        {"out of the group from the checked one", [&] { click(form.RadioButton6); }, form.RadioButton6,
+         Qt::NoModifier, form.CheckBox9},
+    };
+    for (const Case &c : cases) {
+        c.before();
+        c.from->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(c.from, Qt::Key_Tab, c.keys);
+        EXPECT_EQ(QApplication::focusWidget(), c.reached)
+            << c.what << ": focus on "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    }
+}
+
+// Every option ticked makes a report taller than the pane; the totals line
+// is the one users look for.
+TEST_F(Commands, CalculateShowsTheEndOfALongReport)
+{
+    for (TCheckBox *box : form.findChildren<TCheckBox *>())
+        box->Checked = true;
+    click(form.RadioButton6);
+    form.Edit->verticalScrollBar()->setValue(0);
+    click(form.BitBtn2);
+
+    ASSERT_GT(form.Edit->verticalScrollBar()->maximum(), 0) << "the report fits the pane: nothing to show";
+    const QTextCursor totals = form.Edit->document()->find(QStringLiteral("Всего затрат"));
+    ASSERT_FALSE(totals.isNull());
+    EXPECT_TRUE(form.Edit->viewport()->rect().contains(form.Edit->cursorRect(totals)))
+        << "the totals line is out of view";
+    EXPECT_EQ(form.Edit->verticalScrollBar()->value(), form.Edit->verticalScrollBar()->maximum());
 }
 
 TEST_F(Commands, ClearLeavesNothingBehind)

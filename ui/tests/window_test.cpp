@@ -4,6 +4,10 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -270,6 +274,62 @@ TEST_P(ClientHeight, ControlsFillTheWindowWithTheStatusLineWholeAtTheFoot)
 // As designed, under openbox's frame, under a toolkit's own title bar on
 // Wayland, and a taller one.
 INSTANTIATE_TEST_SUITE_P(Frames, ClientHeight, testing::Values(523, 529, 517, 540));
+
+// The captions that do not fit their controls, or that reach past the
+// panel they stand in: a check box or radio button narrower than its text
+// cuts it, and its text runs under whatever stands to its right.
+QStringList cutCaptions(const TCalc &form)
+{
+    QStringList cut;
+    for (const QAbstractButton *control : form.findChildren<QAbstractButton *>()) {
+        const bool checkBox = qobject_cast<const QCheckBox *>(control);
+        if (!checkBox && !qobject_cast<const QRadioButton *>(control))
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(control);
+        option.text = control->text();
+        const QRect text = control->style()->subElementRect(
+            checkBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, control);
+        if (text.left() + QFontMetrics(control->font()).horizontalAdvance(control->text()) > control->width())
+            cut << control->text();
+    }
+    for (const QGroupBox *box : {form.GroupBox2, form.GroupBox3}) {
+        const QFontMetrics metrics(box->font());
+        if (metrics.horizontalAdvance(box->title()) + 16 > box->width())
+            cut << box->title();
+    }
+    for (const QLabel *label : form.findChildren<QLabel *>())
+        if (label->geometry().right() >= label->parentWidget()->width())
+            cut << label->text();
+    return cut;
+}
+
+// Run as it is with the fonts installed, and by ctest with font
+// configurations that leave only one family of the design's metrics (the
+// package's alternatives) or none, naming in CAPTIONS_FONT the family the
+// window should then take.
+TEST(Captions, FitTheirControlsInAFontOfTheDesignsMetrics)
+{
+    TCalc form(Application);
+    form.show();
+    const QString family = QFontInfo(form.font()).family();
+    const QString expected = qEnvironmentVariable("CAPTIONS_FONT");
+    if (!expected.isEmpty() && !QFontDatabase::hasFamily(expected))
+        GTEST_SKIP() << expected.toStdString() << " is not installed";
+    if (!expected.isEmpty())
+        ASSERT_EQ(family, expected);
+    const bool designMetrics = QStringList{"Liberation Sans", "Arimo", "Arial"}.contains(family);
+    if (designMetrics) {
+        EXPECT_EQ(cutCaptions(form), QStringList()) << "in " << family.toStdString();
+    } else if (!expected.isEmpty()) {
+        // Where no such family is installed the captions are cut, which is
+        // why the package depends on one.
+        EXPECT_TRUE(cutCaptions(form).contains(QStringLiteral("Нельзя ничего выкинуть")))
+            << "nothing cut in " << family.toStdString() << ": " << cutCaptions(form).join(u", ").toStdString();
+    } else {
+        GTEST_SKIP() << "no font of the design's metrics installed, only " << family.toStdString();
+    }
+}
 
 // Each group box drawn as the design has it: its caption, a little in from
 // the left, stands on the frame's top edge, which runs through the middle of
