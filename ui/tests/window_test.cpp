@@ -314,10 +314,11 @@ TEST(Captions, FitTheirControlsInAFontOfTheDesignsMetrics)
     form.show();
     const QString family = QFontInfo(form.font()).family();
     const QString expected = qEnvironmentVariable("CAPTIONS_FONT");
-    if (!expected.isEmpty() && !QFontDatabase::hasFamily(expected))
-        GTEST_SKIP() << expected.toStdString() << " is not installed";
-    if (!expected.isEmpty())
+    if (!expected.isEmpty()) {
+        if (!QFontDatabase::hasFamily(expected))
+            GTEST_SKIP() << expected.toStdString() << " is not installed";
         ASSERT_EQ(family, expected);
+    }
     const bool designMetrics = QStringList{"Liberation Sans", "Arimo", "Arial"}.contains(family);
     if (designMetrics) {
         EXPECT_EQ(cutCaptions(form), QStringList()) << "in " << family.toStdString();
