@@ -113,3 +113,20 @@ protected Q_SLOTS:
 private Q_SLOTS:
     void PrivateSlot(TObject *) {}
 };
+
+// A framed panel filling the form, and in it two panels along its top (the
+// lower one described first), one along its bottom, a pane filling the rest
+// and a button that keeps its place: all 4 pixels inside the panel.
+class TAligned : public TFormOf<TAligned>
+{
+    Q_OBJECT
+public:
+    explicit TAligned(TComponent *Owner) : TFormOf(Owner) {}
+
+    TPanel *const Frame = Published<TPanel>("Frame");
+    TPanel *const Upper = Published<TPanel>("Upper");
+    TPanel *const Lower = Published<TPanel>("Lower");
+    TRichEdit *const Pane = Published<TRichEdit>("Pane");
+    TPanel *const Foot = Published<TPanel>("Foot");
+    TBitBtn *const Free = Published<TBitBtn>("Free");
+};
