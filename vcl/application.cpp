@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "error_box.h"
+#include "form.h"
 #include "program_icon.h"
 #include "startup_messages.h"
 #include "style.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "exception.h"
-#include "form.h"
 #include "property.h"
 #include "types.h"
 
@@ -10,6 +9,8 @@
 
 #include <memory>
 #include <vector>
+
+class TForm;
 
 // What the program tells the toolkit about itself.
 struct TProgramInfo {
