@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 
 namespace estimate {
 
@@ -29,7 +30,8 @@ std::string_view ReportLine::fill(std::string_view format, std::initializer_list
         }
         if (format[1] == 'i' && value != values.end()) {
             char digits[20]; // "-9223372036854775808"
-            put(digits, static_cast<std::size_t>(std::to_chars(std::begin(digits), std::end(digits), *value++).ptr - digits));
+            const char *const digitsEnd = std::to_chars(std::begin(digits), std::end(digits), *value++).ptr;
+            put(digits, static_cast<std::size_t>(digitsEnd - digits));
         } else if (format[1] == '%') {
             put("%", 1);
         } else {
