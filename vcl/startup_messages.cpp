@@ -10,7 +10,7 @@
 #include <utility>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
+#include <qt_windows.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -42,8 +42,7 @@ QString formatted(const HeldMessage &message)
 void showFailure([[maybe_unused]] const QString &text)
 {
 #ifdef Q_OS_WIN
-    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()),
-                reinterpret_cast<const wchar_t *>(QString::fromLocal8Bit(startingProgram).utf16()),
+    MessageBoxW(nullptr, qUtf16Printable(text), qUtf16Printable(QString::fromLocal8Bit(startingProgram)),
                 MB_OK | MB_ICONERROR);
 #endif
 }
