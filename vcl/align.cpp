@@ -198,8 +198,8 @@ void alignControls(QWidget *form)
             used |= control->geometry();
         const QRect whole = container->rect();
         auto *layout = new AlignLayout(container);
-        layout->setContentsMargins(used.left() - whole.left(), used.top() - whole.top(),
-                                   whole.right() - used.right(), whole.bottom() - used.bottom());
+        layout->setContentsMargins(used.left() - whole.left(), used.top() - whole.top(), whole.right() - used.right(),
+                                   whole.bottom() - used.bottom());
         for (QWidget *control : std::as_const(aligned))
             layout->addWidget(control);
     }

@@ -33,9 +33,8 @@ const char *startingProgram = "";
 
 QString formatted(const HeldMessage &message)
 {
-    return qFormatLogMessage(message.type,
-                             QMessageLogContext(message.file, message.line, message.function, message.category),
-                             message.text);
+    return qFormatLogMessage(
+        message.type, QMessageLogContext(message.file, message.line, message.function, message.category), message.text);
 }
 
 // Tells the user where a windowed program has no console to speak on.
