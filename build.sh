@@ -6,6 +6,10 @@
 #   ./build.sh clang        every test again, built with clang
 #   ./build.sh windows      estimate/ and its tests cross-built for Windows (MinGW-w64),
 #                           run under wine; the program's Windows resource compiled
+#   ./build.sh web          the calculator as a web site (WebAssembly) in build-web/site, Qt for the
+#                           web built once into the cache; measured against a one-label window
+#   ./build.sh web test     the same, then the tests in headless Chromium
+#   ./build.sh web serve    the same, then the site served on 127.0.0.1 (PORT, 8080)
 #   ./build.sh fuzz         the libFuzzer target for a while (FUZZ_SECONDS, 60)
 #   ./build.sh bench        the benchmarks: estimate, Calculate, start-up (TRIPLES, 61)
 #   ./build.sh package      build the Debian package into build/
@@ -27,6 +31,10 @@ TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils openbo
     desktop-file-utils appstream dpkg-dev file lintian valgrind librsvg2-bin imagemagick icnsutils
     qt6-wayland weston dbus-daemon at-spi2-core libglib2.0-bin qt6-gtk-platformtheme ibus python3-pyatspi
     libxcb1-dev shellcheck"
+# Qt for the web is built from Debian's source (dpkg-dev for apt-get source);
+# the browser tests drive Chromium with python3-websocket.
+WEB_PACKAGES="cmake make ninja-build qt6-base-dev emscripten binaryen brotli fonts-liberation dpkg-dev
+    chromium python3-websocket"
 FUZZ_PACKAGES="cmake make clang libclang-rt-dev"
 BENCH_PACKAGES="libxcb1-dev"
 WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest wine wine64"
@@ -147,6 +155,10 @@ windows)
     x86_64-w64-mingw32-windres build/ui/trevalon-calc.rc -O coff -o build-windows/trevalon-calc.rc.o
     say "Windows resource compiled: build-windows/trevalon-calc.rc.o"
     ;;
+web)
+    install_packages $WEB_PACKAGES
+    exec tools/web/build-site.sh "${2:-}"
+    ;;
 fuzz)
     install_packages $FUZZ_PACKAGES
     cmake -S estimate -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DESTIMATE_FUZZER=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -181,7 +193,7 @@ screenshot)
     tools/with-weston.sh tools/screenshot-wayland.sh build/ui/trevalon-calc build/screenshot-wayland.png
     ;;
 *)
-    say "usage: $0 run|test|sanitize|clang|windows|fuzz|bench|package|screenshot"
+    say "usage: $0 run|test|sanitize|clang|windows|web [test|serve]|fuzz|bench|package|screenshot"
     exit 2
     ;;
 esac

@@ -11,6 +11,7 @@ expected=${EXPECTED_SKIPS:-$(dirname "$0")/expected-skips}
 system=unknown:unknown
 os_release=${OS_RELEASE:-/etc/os-release}
 if [ -r "$os_release" ]; then
+    # shellcheck disable=SC1090 # the system's own file, or a test's stand-in
     system=$(. "$os_release" && echo "${ID:-unknown}:${VERSION_CODENAME:-unknown}")
 fi
 

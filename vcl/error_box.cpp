@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -59,6 +60,14 @@ void showErrorBox(const Exception &exception)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         return;
     }
-    ErrorBox box(QGuiApplication::applicationDisplayName(), message);
-    box.exec();
+    auto *box = new ErrorBox(QGuiApplication::applicationDisplayName(), message);
+#ifdef Q_OS_WASM
+    // A browser's page cannot wait inside a handler: the box is shown
+    // modal, and the handler's caller goes on while it is open.
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+#else
+    const std::unique_ptr<QMessageBox> owned(box);
+    box->exec();
+#endif
 }

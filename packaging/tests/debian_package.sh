@@ -21,7 +21,7 @@ deb=$(ls "$out"/trevalon-calc_*.deb)
 # A library's package may carry an ABI suffix the archive gives it (t64 for
 # 64-bit time_t, as libqt6core6t64), so a name is matched with any of them.
 depends=$(dpkg-deb -f "$deb" Depends)
-names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
+names=$(tr ',|' '\n' <<<"$depends" | awk '{ print $1 }')
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qE "^${library//+/\\+}(t64|v5|c2|a)?\$" <<<"$names" || fail "Depends lacks $library: $depends"
 done
