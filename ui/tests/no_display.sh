@@ -7,11 +7,15 @@ set -euo pipefail
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+
 # Each case: the environment, then what the toolkit's account must name.
 cases=(
     "DISPLAY=|could not connect to display"
     "DISPLAY=:$((RANDOM % 1000 + 5000))|could not connect to display"
     "DISPLAY=:0 QT_QPA_PLATFORM=xcbx|platform plugin \"xcbx\""
+    "QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=absent|platform plugin \"wayland\""
 )
 for case in "${cases[@]}"; do
     environment=${case%%|*}
