@@ -1,7 +1,9 @@
 #include "report_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 
 namespace estimate {
 
@@ -9,26 +11,31 @@ std::string_view ReportLine::fill(std::string_view format, std::initializer_list
 {
     char *out = buffer_.data();
     char *const end = out + buffer_.size();
+    // Every copy keeps to the buffer: what does not fit is cut off.
+    const auto put = [&out, end](const char *text, std::size_t size) {
+        const std::size_t fits = std::min(size, static_cast<std::size_t>(end - out));
+        std::memcpy(out, text, fits);
+        out += fits;
+    };
     const std::int64_t *value = values.begin();
 
     while (!format.empty()) {
         const std::size_t percent = format.find('%');
         const std::size_t plain = percent == std::string_view::npos ? format.size() : percent;
-        std::memcpy(out, format.data(), plain);
-        out += plain;
+        put(format.data(), plain);
         format.remove_prefix(plain);
         if (format.size() < 2) { // no place here, or a lone '%' at the end
-            std::memcpy(out, format.data(), format.size());
-            out += format.size();
+            put(format.data(), format.size());
             break;
         }
         if (format[1] == 'i' && value != values.end()) {
-            out = std::to_chars(out, end, *value++).ptr;
+            char digits[20]; // "-9223372036854775808"
+            const char *const digitsEnd = std::to_chars(std::begin(digits), std::end(digits), *value++).ptr;
+            put(digits, static_cast<std::size_t>(digitsEnd - digits));
         } else if (format[1] == '%') {
-            *out++ = '%';
+            put("%", 1);
         } else {
-            std::memcpy(out, format.data(), 2);
-            out += 2;
+            put(format.data(), 2);
         }
         format.remove_prefix(2);
     }

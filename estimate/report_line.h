@@ -17,6 +17,7 @@ public:
     // Fills the printf-style format, in which "%i" takes the next value and
     // "%%" stands for a percent sign, and returns the text, valid until the
     // next fill. Values are 64-bit so that products and totals print exactly.
+    // A text longer than the capacity is cut at the capacity.
     std::string_view fill(std::string_view format, std::initializer_list<std::int64_t> values) noexcept;
 
 private:

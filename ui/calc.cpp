@@ -6,7 +6,7 @@
 
 TCalc *Calc;
 
-TCalc::TCalc(TComponent *Owner) : TForm(Owner, staticMetaObject)
+TCalc::TCalc(TComponent *Owner) : TFormOf(Owner)
 {
 }
 

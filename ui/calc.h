@@ -7,7 +7,7 @@
 // The calculator window. Its controls, their places, texts and start states
 // come from the form description TCALC; the members below are bound to them
 // by name, and the buttons to the handlers by name.
-class TCalc : public TForm
+class TCalc : public TFormOf<TCalc>
 {
     Q_OBJECT
 

@@ -18,7 +18,8 @@ Q_ENUM_NS(TAlign)
 using Vcl::TAlign;
 using enum Vcl::TAlign;
 
-// Lets every aligned control of the form follow its parent's size from now
-// on. The form must still have its designed size: the designed rectangles
-// fix the margins that the aligned controls keep inside their parent.
+// Gives every container of the form that holds aligned controls a layout
+// that keeps them so from now on, with the toolkit's layout machinery. The
+// form must still have its designed size: the designed rectangles fix the
+// margins that the aligned controls keep inside their parent.
 void alignControls(QWidget *form);

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "design_font.h"
 #include "error_box.h"
+#include "form.h"
 #include "program_icon.h"
 #include "startup_messages.h"
 #include "style.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "exception.h"
-#include "form.h"
 #include "property.h"
 #include "types.h"
 
@@ -10,6 +9,8 @@
 
 #include <memory>
 #include <vector>
+
+class TForm;
 
 // What the program tells the toolkit about itself.
 struct TProgramInfo {
@@ -47,9 +48,9 @@ public:
     template <typename Form>
     void CreateForm(Form **reference)
     {
-        auto form = std::make_unique<Form>(this);
-        *reference = form.get();
-        forms_.push_back(std::move(form));
+        // The reference is set only once the application holds the form.
+        forms_.push_back(std::make_unique<Form>(this));
+        *reference = static_cast<Form *>(forms_.back().get());
     }
 
     // Shows the main form and returns once it is closed, whatever other

@@ -14,10 +14,11 @@ namespace {
 
 constexpr auto designFamily = "MS Sans Serif"_L1;
 
-// The design font where it is installed, else the first installed family
-// made to its metrics, else the system's own: looked up once, and then named
-// directly, which spares the font system a search for a family it does not
-// have.
+// The design font where it is installed, else the first installed of the
+// common sans-serif faces whose widths are close to it (Arial's metrics and
+// those made to Arial's: no face is made to the design font's own), else the
+// system's own: looked up once, and then named directly, which spares the
+// font system a search for a family it does not have.
 const QString &designFamilySubstitute()
 {
     static const QString family = [] {
@@ -38,26 +39,39 @@ bool namesDesignFamily(const QFont &font)
 
 } // namespace
 
-DesignFontSubstitution::DesignFontSubstitution()
+// Pixels per inch at which the class library lays out its forms.
+constexpr qreal designResolution = 96;
+
+DesignFonts::DesignFonts()
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-DesignFontSubstitution::~DesignFontSubstitution()
+DesignFonts::~DesignFonts()
 {
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
-bool DesignFontSubstitution::eventFilter(QObject *watched, QEvent *event)
+bool DesignFonts::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::FontChange || !watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);
-    if (!namesDesignFamily(widget->font()) || designFamilySubstitute() == designFamily)
-        return false;
     QFont font = widget->font();
-    font.setFamilies({designFamilySubstitute()});
-    widget->setFont(font); // which tells the control of the substitute instead
+    if (!namesDesignFamily(font)) // not a font of the description
+        return false;
+    bool changed = false;
+    if (designFamilySubstitute() != designFamily) {
+        font.setFamilies({designFamilySubstitute()});
+        changed = true;
+    }
+    if (font.resolveMask() & QFont::SizeResolved && font.pixelSize() <= 0 && font.pointSizeF() > 0) {
+        font.setPixelSize(qRound(font.pointSizeF() * designResolution / 72));
+        changed = true;
+    }
+    if (!changed)
+        return false;
+    widget->setFont(font); // which tells the control of the font as shown instead
     return true;
 }
 

@@ -2,15 +2,24 @@
 
 #include <QObject>
 
-// While a form is built, gives each control whose description names the
-// class library's standard font ("MS Sans Serif", which Windows has and few
-// other systems) an installed substitute the moment the font is set, before
-// the control has measured any text in a family the system lacks.
-class DesignFontSubstitution : public QObject
+// While a form is built, gives each control whose font the description sets
+// in the class library's standard font that font as the class library would
+// show it, the moment the font is set and before the control has measured
+// any text with it:
+// - the class library's standard font ("MS Sans Serif", which Windows has
+//   and few other systems) becomes an installed substitute;
+// - a size given in points becomes the pixel height it has at the class
+//   library's design resolution, 96 dots per inch (8 points, 11 pixels), so
+//   that text keeps its designed size in a layout fixed in pixels on a
+//   system of any resolution.
+// Asking the toolkit to substitute the family instead (QFont::insertSubstitution)
+// would first have the font system look for fallbacks of the missing family,
+// which costs about a seventh of the start-up.
+class DesignFonts : public QObject
 {
 public:
-    DesignFontSubstitution();
-    ~DesignFontSubstitution() override;
+    DesignFonts();
+    ~DesignFonts() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -19,7 +19,7 @@ TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
     if (!description)
         throw Exception(u"Нет описания формы "_s + name);
     {
-        const DesignFontSubstitution substitution;
+        const DesignFonts fonts;
         description->build(this);
     }
     // Labels size themselves to their text, as the class library's do.

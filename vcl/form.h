@@ -44,11 +44,12 @@ public:
     void setBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
 
 protected:
-    // `formClass` is the class deriving from this one, whose own construction
-    // has not begun yet: its name names the description, and its handlers,
-    // its own or inherited, are what the buttons call. Throws Exception when
-    // there is no description, or the description names a handler the class
-    // lacks.
+    // `formClass` is the most derived class, whose own construction has not
+    // begun yet: its name names the description, and its public slots, its
+    // own or inherited, are the handlers the buttons call. Throws Exception
+    // when there is no description, or the description names a handler the
+    // class lacks. A form class does not call this itself: it derives from
+    // TFormOf, which passes the class on.
     TForm(TComponent *Owner, const QMetaObject &formClass);
 
     // The control of the description with this name, for a form class to
@@ -76,3 +77,14 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)
+
+// The base of the form class `Form`: `class TCalc : public TFormOf<TCalc>`.
+// A form class that derives from another form class names it as `Base`
+// (`TFormOf<TShop, TCalc>`); that one then takes the class on to TForm in a
+// protected constructor of the same shape as TForm's.
+template <typename Form, typename Base = TForm>
+class TFormOf : public Base
+{
+protected:
+    explicit TFormOf(TComponent *Owner) : Base(Owner, Form::staticMetaObject) {}
+};

@@ -13,13 +13,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The handler of that name that takes the sender, the most derived first.
+// The public slot of that name that takes the sender, the most derived
+// first. Signals, and slots the class keeps to itself, are no handlers.
 QMetaMethod findHandler(const QMetaObject &formClass, const QString &name)
 {
     const QByteArray wanted = name.toLatin1();
     for (int i = formClass.methodCount() - 1; i >= 0; --i) {
         const QMetaMethod method = formClass.method(i);
-        if (method.name() == wanted && method.parameterCount() == 1
+        if (method.methodType() == QMetaMethod::Slot && method.access() == QMetaMethod::Public
+            && method.name() == wanted && method.parameterCount() == 1
             && method.parameterMetaType(0) == QMetaType::fromType<TObject *>())
             return method;
     }

@@ -14,13 +14,6 @@ public:
 
     operator T() const { return (owner_->*Get)(); }
 
-    // A property holding an object reads through to it.
-    T operator->() const
-        requires std::is_pointer_v<T>
-    {
-        return (owner_->*Get)();
-    }
-
     Property &operator=(const T &value)
         requires(!std::is_null_pointer_v<decltype(Set)>)
     {

@@ -9,6 +9,12 @@
 #include <cstdlib>
 #include <utility>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct HeldMessage {
@@ -25,17 +31,37 @@ QMutex heldMessagesLock; // the toolkit's own threads may speak while it starts
 QList<HeldMessage> heldMessages;
 const char *startingProgram = "";
 
+QString formatted(const HeldMessage &message)
+{
+    return qFormatLogMessage(
+        message.type, QMessageLogContext(message.file, message.line, message.function, message.category), message.text);
+}
+
+// Tells the user where a windowed program has no console to speak on.
+void showFailure([[maybe_unused]] const QString &text)
+{
+#ifdef Q_OS_WIN
+    MessageBoxW(nullptr, qUtf16Printable(text), qUtf16Printable(QString::fromLocal8Bit(startingProgram)),
+                MB_OK | MB_ICONERROR);
+#endif
+}
+
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtFatalMsg) {
-        const QMutexLocker locker(&heldMessagesLock);
-        heldMessages.append({type, context.file, context.line, context.function, context.category, message});
+    const QMutexLocker locker(&heldMessagesLock);
+    heldMessages.append({type, context.file, context.line, context.function, context.category, message});
+    if (type != QtFatalMsg)
         return;
-    }
-    // The toolkit gives up only when no platform, and so no display, can be
-    // opened; it would abort with a text about reinstalling.
-    std::fprintf(stderr, "%s: не удалось открыть окно: нет графического дисплея.\n", startingProgram);
+    // The toolkit gives up when none of its platform plug-ins can open a
+    // window, and would abort. Our own line first, then what the toolkit
+    // said on the way, which names the plug-in, the display and what is
+    // available.
+    QString text = QString::fromLocal8Bit(startingProgram) + u": не удалось открыть окно."_s;
+    for (const HeldMessage &held : std::as_const(heldMessages))
+        text += u'\n' + formatted(held);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
+    showFailure(text);
     std::_Exit(EXIT_FAILURE);
 }
 

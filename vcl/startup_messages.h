@@ -2,8 +2,9 @@
 
 // What the toolkit says while it starts, held back for as long as this
 // object lives: said after all once the toolkit has started, or, if it
-// cannot start because no window can be opened, replaced by one line of the
-// program's own and the end of the process.
+// cannot start because no window can be opened, said after one line of the
+// program's own that tells so (on Windows in a message box too), and the
+// process ends with exit code 1.
 class StartupMessages
 {
 public:

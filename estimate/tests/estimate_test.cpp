@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -232,6 +233,25 @@ TEST(Estimate, NothingIsCarriedFromOneEstimateToTheNext)
     const Report report = run(startUp());
     EXPECT_EQ(report.lines, startUpReport);
     EXPECT_EQ(report.totals, (Totals{80000, 3500}));
+}
+
+} // namespace
+
+namespace {
+
+// A text that would outgrow the line is cut at its capacity, whichever
+// piece of the format crosses it.
+TEST(ReportLine, TextBeyondTheCapacityIsCutThere)
+{
+    const std::string lead(estimate::ReportLine::capacity - 3, '-');
+    const struct {
+        const char *tail;
+        const char *kept;
+    } cases[] = {{"plain", "pla"}, {"%i", "-92"}, {"%%%%%%", "%%%"}, {"%d%d", "%d%"}, {"ab%", "ab%"}};
+    for (const auto &[tail, kept] : cases) {
+        estimate::ReportLine line;
+        EXPECT_EQ(line.fill(lead + tail, {INT64_MIN}), lead + kept) << tail;
+    }
 }
 
 } // namespace

@@ -216,14 +216,16 @@ TEST_F(Window, FontsAreAsDesigned)
                     || family == QFontDatabase::systemFont(QFontDatabase::GeneralFont).family())
             << family.toStdString();
     EXPECT_EQ(QFontInfo(form.font()).family(), family);
-    EXPECT_EQ(form.font().pointSize(), 8);
+    // The class library's sizes at its design resolution, whatever the
+    // screen's: 8 points are 11 pixels, and 12 points 16.
+    EXPECT_EQ(form.font().pixelSize(), 11);
     EXPECT_EQ(form.CheckBox1->font(), form.font()); // inherited
 
     const QFont title = form.CheckBox15->font();
     EXPECT_EQ(title.family(), family);
     EXPECT_TRUE(title.bold());
     EXPECT_TRUE(title.underline());
-    EXPECT_EQ(title.pointSize(), 12); // 16 pixels at 96 dots per inch
+    EXPECT_EQ(title.pixelSize(), 16);
 
     EXPECT_EQ(form.StatusBar1->font().family(), QToolTip::font().family());
     EXPECT_EQ(form.StatusBar1->font().pointSizeF(), QToolTip::font().pointSizeF());

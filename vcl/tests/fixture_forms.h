@@ -27,11 +27,11 @@ protected:
 // A pane and three buttons: "Own" writes a line into the pane, then does
 // whatever the test asks; "Inherited" calls the base class's handler;
 // "Redeclared" calls this class's handler of a name the base also has.
-class TButtons : public TButtonsBase
+class TButtons : public TFormOf<TButtons, TButtonsBase>
 {
     Q_OBJECT
 public:
-    explicit TButtons(TComponent *Owner) : TButtonsBase(Owner, staticMetaObject) {}
+    explicit TButtons(TComponent *Owner) : TFormOf(Owner) {}
 
     TRichEdit *const Pane = Published<TRichEdit>("Pane");
     TBitBtn *const Own = Published<TBitBtn>("Own");
@@ -53,38 +53,80 @@ public Q_SLOTS:
 };
 
 // Its description names a handler it does not have.
-class TNoHandler : public TForm
+class TNoHandler : public TFormOf<TNoHandler>
 {
     Q_OBJECT
 public:
-    explicit TNoHandler(TComponent *Owner) : TForm(Owner, staticMetaObject) {}
+    explicit TNoHandler(TComponent *Owner) : TFormOf(Owner) {}
 };
 
 // Its description names a handler that does not take the sender.
-class TWrongHandler : public TForm
+class TWrongHandler : public TFormOf<TWrongHandler>
 {
     Q_OBJECT
 public:
-    explicit TWrongHandler(TComponent *Owner) : TForm(Owner, staticMetaObject) {}
+    explicit TWrongHandler(TComponent *Owner) : TFormOf(Owner) {}
 
 public Q_SLOTS:
     void TakesNothing() {}
 };
 
 // Binds a control that its description lacks.
-class TMissingControl : public TForm
+class TMissingControl : public TFormOf<TMissingControl>
 {
     Q_OBJECT
 public:
-    explicit TMissingControl(TComponent *Owner) : TForm(Owner, staticMetaObject) {}
+    explicit TMissingControl(TComponent *Owner) : TFormOf(Owner) {}
 
     TRichEdit *const Pane = Published<TRichEdit>("Pane");
 };
 
 // Has no description at all.
-class TUndescribed : public TForm
+class TUndescribed : public TFormOf<TUndescribed>
 {
     Q_OBJECT
 public:
-    explicit TUndescribed(TComponent *Owner) : TForm(Owner, staticMetaObject) {}
+    explicit TUndescribed(TComponent *Owner) : TFormOf(Owner) {}
+};
+
+// One button, bound by the test to methods that are not handlers: a signal,
+// slots the class keeps to itself, an invokable method; and one that is.
+class TNotHandlers : public TFormOf<TNotHandlers>
+{
+    Q_OBJECT
+public:
+    explicit TNotHandlers(TComponent *Owner) : TFormOf(Owner) {}
+
+    TBitBtn *const Button = Published<TBitBtn>("Button");
+
+    Q_INVOKABLE void Invokable(TObject *) {}
+
+Q_SIGNALS:
+    void Signal(TObject *Sender);
+
+public Q_SLOTS:
+    void PublicSlot(TObject *) {}
+
+protected Q_SLOTS:
+    void ProtectedSlot(TObject *) {}
+
+private Q_SLOTS:
+    void PrivateSlot(TObject *) {}
+};
+
+// A framed panel filling the form, and in it two panels along its top (the
+// lower one described first), one along its bottom, a pane filling the rest
+// and a button that keeps its place: all 4 pixels inside the panel.
+class TAligned : public TFormOf<TAligned>
+{
+    Q_OBJECT
+public:
+    explicit TAligned(TComponent *Owner) : TFormOf(Owner) {}
+
+    TPanel *const Frame = Published<TPanel>("Frame");
+    TPanel *const Upper = Published<TPanel>("Upper");
+    TPanel *const Lower = Published<TPanel>("Lower");
+    TRichEdit *const Pane = Published<TRichEdit>("Pane");
+    TPanel *const Foot = Published<TPanel>("Foot");
+    TBitBtn *const Free = Published<TBitBtn>("Free");
 };

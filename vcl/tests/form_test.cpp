@@ -1,6 +1,7 @@
 // Forms built from their descriptions: handlers bound by name, controls
 // bound by name, and what a handler's failure shows the user.
 #include "fixture_forms.h"
+#include "handlers.h"
 #include "test_support.h"
 
 #include <QTest>
@@ -50,6 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenForm{"control the description lacks", [] { TMissingControl form(Application); },
                    "В описании формы MissingControl нет элемента Pane типа TRichEdit"},
         BrokenForm{"no description", [] { TUndescribed form(Application); }, "Нет описания формы TUNDESCRIBED"}));
+
+TEST(Binding, OnlyPublicSlotsAreHandlers)
+{
+    TNotHandlers form(Application);
+    for (const char *notAHandler : {"Signal", "ProtectedSlot", "PrivateSlot", "Invokable"}) {
+        form.Button->OnClick = QString::fromLatin1(notAHandler);
+        EXPECT_THROW(bindHandlers(&form, TNotHandlers::staticMetaObject), Exception) << notAHandler;
+    }
+    form.Button->OnClick = QStringLiteral("PublicSlot");
+    EXPECT_NO_THROW(bindHandlers(&form, TNotHandlers::staticMetaObject));
+}
 
 class Handlers : public testing::Test
 {
