@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 
+class QScreen;
 class QWidget;
 
 // Places a top-level window as the form asks: its outer height, frame
 // included, held at a fixed value, and the whole window centred on its
 // screen. Both depend on the frame, which is known only once the window
 // system has put one around the window: the window is centred as it is
-// shown, and again on its first expose with a frame.
+// shown, and again on its first expose with a frame, after which the window
+// stays wherever the user moves it. Where the held height is more than the
+// screen's free area, the window is as high as that area, so that nothing
+// of it is out of reach.
 class WindowPlacement : public QObject
 {
 public:
@@ -21,10 +26,35 @@ protected:
 
 private:
     void fitToFrame();
+    void holdHeight(int frameHeight);
     void centreOnScreen();
 
     QWidget *const window_;
     const int outerHeight_;
     const bool centred_;
-    bool framed_ = false; // placed knowing its frame
+};
+
+// The part of the screen that windows may take, in the same coordinates as
+// the window's place, whether or not the toolkit reports the area's origin
+// scaled along with its size.
+QRect freeAreaOf(const QScreen *screen);
+
+// Keeps a window of fixed size in its normal state: a request to maximise
+// it or make it full-screen, from its title bar or from the window system,
+// is declined at once. Drawing waits until the window system has taken the
+// window back to its normal state, because a window system that has been
+// told the window is maximised may hold a frame of any other size to be an
+// error.
+class NormalStateKeeper : public QObject
+{
+public:
+    // Call once the window has its native window.
+    explicit NormalStateKeeper(QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *const window_;
+    bool drawingHeld_ = false;
 };
