@@ -1,6 +1,7 @@
 #include "window_placement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -108,21 +109,32 @@ NormalStateKeeper::NormalStateKeeper(QWidget *window) : QObject(window), window_
 
 bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
 {
-    // Only the window system's own reports count: the state the window
-    // holds before them is only asked for.
+    // Only the window system's own reports count: a state the window is only
+    // asked for has not been taken yet.
     QWindow *handle = window_->windowHandle();
     if (watched != handle || event->type() != QEvent::WindowStateChange || !event->spontaneous())
         return false;
     const Qt::WindowStates states = handle->windowStates();
-    if (states & enlargedStates) {
-        if (!drawingHeld_) {
-            window_->setUpdatesEnabled(false);
-            drawingHeld_ = true;
-        }
-        handle->setWindowStates(states & ~enlargedStates);
-    } else if (drawingHeld_) {
-        drawingHeld_ = false;
-        window_->setUpdatesEnabled(true);
+    if (!(states & enlargedStates))
+        return false;
+    handle->setWindowStates(states & ~enlargedStates);
+    // A Wayland compositor has been told by now that the window took the
+    // state, and holds any frame of another size than the state's to be an
+    // error; nor does it offer the normal state again, for the window never
+    // showed the other. The window draws nothing more in this role, and is
+    // shown afresh, in its normal state, once this report has been handled.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !recreating_) {
+        recreating_ = true;
+        window_->setUpdatesEnabled(false);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                window_->hide();
+                window_->show();
+                window_->setUpdatesEnabled(true);
+                recreating_ = false;
+            },
+            Qt::QueuedConnection);
     }
     return false;
 }

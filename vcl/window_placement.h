@@ -41,10 +41,7 @@ QRect freeAreaOf(const QScreen *screen);
 
 // Keeps a window of fixed size in its normal state: a request to maximise
 // it or make it full-screen, from its title bar or from the window system,
-// is declined at once. Drawing waits until the window system has taken the
-// window back to its normal state, because a window system that has been
-// told the window is maximised may hold a frame of any other size to be an
-// error.
+// is declined as soon as the window system reports the state.
 class NormalStateKeeper : public QObject
 {
 public:
@@ -56,5 +53,5 @@ protected:
 
 private:
     QWidget *const window_;
-    bool drawingHeld_ = false;
+    bool recreating_ = false;
 };
