@@ -7,6 +7,7 @@
 set -euo pipefail
 tests=$1
 plugins=$2
-[ -e "$plugins/platforms/libqwayland-generic.so" ] \
+# libqwayland-generic.so up to Qt 6.7, libqwayland.so since.
+compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null \
     || { echo "SKIP: no Qt Wayland plug-in in $plugins/platforms" >&2; exit 77; }
 exec "$tests" --gtest_filter='Enlarged/WindowStates.*'
