@@ -15,7 +15,8 @@ screenshot=${3:-}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/calc-window.sh"
 require weston weston-screenshooter xdotool convert
-# libqwayland-generic.so up to Qt 6.7, libqwayland.so since.
+# The plug-in is libqwayland-generic.so in older versions of the toolkit,
+# libqwayland.so in newer ones.
 compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null \
     || { echo "SKIP: no Qt Wayland plug-in in $plugins/platforms" >&2; exit 77; }
 work=$(mktemp -d)

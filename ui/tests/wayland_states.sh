@@ -7,7 +7,8 @@
 set -euo pipefail
 tests=$1
 plugins=$2
-# libqwayland-generic.so up to Qt 6.7, libqwayland.so since.
+# The plug-in is libqwayland-generic.so in older versions of the toolkit,
+# libqwayland.so in newer ones.
 compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null \
     || { echo "SKIP: no Qt Wayland plug-in in $plugins/platforms" >&2; exit 77; }
 exec "$tests" --gtest_filter='Enlarged/WindowStates.*'
