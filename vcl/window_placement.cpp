@@ -130,6 +130,9 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
             this,
             [this] {
                 window_->hide();
+                // Some versions of the toolkit take the state's size even
+                // from a window of fixed size.
+                window_->resize(window_->minimumSize());
                 window_->show();
                 window_->setUpdatesEnabled(true);
                 recreating_ = false;

@@ -56,7 +56,7 @@ window_box() {
     convert "$work/left.png" "$work/right.png" -compose darken -composite \
         -trim -format '%X %Y %w %h\n' info: 2>/dev/null | tr -d '+'
 }
-drawn() { [ "$(grep -c 'wl_surface@[0-9]*\.commit' "$work/program.log")" -gt 2 ]; }
+drawn() { [ "$(grep -c 'wl_surface[@#][0-9]*\.commit' "$work/program.log")" -gt 2 ]; }
 until_true 10 drawn || fail "the window was never drawn"
 box_is() { read -r x y width height < <(window_box) && [ "${width:-0}" -eq "$1" ] && [ "${height:-0}" -eq "$2" ]; }
 until_true 10 box_is 526 550 || fail "no 526x550 window on weston's screen: ${width:-?}x${height:-?}"
@@ -65,7 +65,7 @@ until_true 10 box_is 526 550 || fail "no 526x550 window on weston's screen: ${wi
 # The pointer comes to rest before it clicks, as a hand's would: the title
 # bar takes a click only on a button it has seen the pointer reach. Each
 # look takes a screenshot, which has weston draw its screen.
-motions() { grep -Ec 'wl_pointer@[0-9]*\.(enter|motion)\(' "$work/program.log" || true; }
+motions() { grep -Ec 'wl_pointer[@#][0-9]*\.(enter|motion)\(' "$work/program.log" || true; }
 motions_since() { take_screenshot && [ "$(motions)" -gt "$1" ]; }
 point_at() {
     local seen
@@ -76,12 +76,12 @@ point_at() {
 point_at $((x + width - 40)) $((y + 15))
 xdotool click 1
 until_true 10 grep -q 'set_maximized()' "$work/program.log" || fail "the click asked for no maximised state"
-configured() { grep -q 'xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*, array\[4\])' "$work/program.log"; }
+configured() { grep -q 'xdg_toplevel[@#][0-9]*\.configure([1-9][0-9]*, [1-9][0-9]*, ' "$work/program.log"; }
 until_true 10 configured || fail "weston never configured the window maximised"
 # The window declines the state by being shown afresh, in its normal state.
 shown_afresh() { [ "$(grep -c 'get_toplevel(' "$work/program.log")" -ge 2 ] && drawn; }
 until_true 10 shown_afresh \
-    || fail "the window was not shown again: $(grep -o 'xdg_toplevel@[0-9]*\.[a-z_]*(' "$work/program.log" | tail -n 3)"
+    || fail "the window was not shown again: $(grep -o 'xdg_toplevel[@#][0-9]*\.[a-z_]*(' "$work/program.log" | tail -n 3)"
 until_true 10 box_is 526 550 || fail "the window is ${width:-?}x${height:-?} after the maximise request"
 kill -0 "$app" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$work/program.log" | tail -n 3)"
 
