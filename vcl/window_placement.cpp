@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -20,8 +21,8 @@ QMargins frameOf(const QWidget *window)
 
 constexpr Qt::WindowStates enlargedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-} // namespace
-
+// The part of the screen that windows may take, in the same coordinates as
+// the window's place.
 QRect freeAreaOf(const QScreen *screen)
 {
     const QRect whole = screen->geometry();
@@ -36,6 +37,8 @@ QRect freeAreaOf(const QScreen *screen)
     }
     return free & whole;
 }
+
+} // namespace
 
 WindowPlacement::WindowPlacement(QWidget *window, int outerHeight, bool centred)
     : QObject(window), window_(window), outerHeight_(outerHeight), centred_(centred)

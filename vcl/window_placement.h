@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QRect>
 
-class QScreen;
 class QWidget;
 
 // Places a top-level window as the form asks: its outer height, frame
@@ -34,14 +32,11 @@ private:
     const bool centred_;
 };
 
-// The part of the screen that windows may take, in the same coordinates as
-// the window's place, whether or not the toolkit reports the area's origin
-// scaled along with its size.
-QRect freeAreaOf(const QScreen *screen);
-
 // Keeps a window of fixed size in its normal state: a request to maximise
 // it or make it full-screen, from its title bar or from the window system,
-// is declined as soon as the window system reports the state.
+// is declined as soon as the window system reports the state. Under Wayland
+// the window is then shown afresh, as the compositor takes the state to have
+// been accepted by then.
 class NormalStateKeeper : public QObject
 {
 public:
