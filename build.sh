@@ -10,7 +10,8 @@
 #   ./build.sh bench        the benchmarks: estimate, Calculate, start-up (TRIPLES, 61)
 #   ./build.sh package      build the Debian package into build/
 #   ./build.sh screenshot   remake docs/screenshot.png under Xvfb; pictures at twice the scale under
-#                           openbox and under weston into build/
+#                           openbox (on 1280x1024 and on 1024x768), under weston, and under weston
+#                           after a click on the title bar's maximise button, into build/
 set -eu
 cd "$(dirname "$0")"
 
@@ -170,7 +171,10 @@ screenshot)
     cmake --build build -j "$JOBS" --target trevalon-calc
     tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc docs/screenshot.png
     XVFB_SCREEN=1280x1024 tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc build/screenshot-2x.png 2
+    XVFB_SCREEN=1024x768 tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc build/screenshot-2x-small.png 2
     tools/with-weston.sh tools/screenshot-wayland.sh build/ui/trevalon-calc build/screenshot-wayland.png
+    tools/with-xvfb.sh ui/tests/wayland_maximise.sh build/ui/trevalon-calc "$(qtpaths6 --query QT_INSTALL_PLUGINS)" \
+        build/screenshot-wayland-maximise.png
     ;;
 *)
     say "usage: $0 run|test|sanitize|clang|windows|fuzz|bench|package|screenshot"

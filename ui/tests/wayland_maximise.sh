@@ -20,16 +20,18 @@ require weston weston-screenshooter xdotool convert
 compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null \
     || { echo "SKIP: no Qt Wayland plug-in in $plugins/platforms" >&2; exit 77; }
 work=$(mktemp -d)
-chmod 0700 "$work"
-trap 'kill "${app:-}" "${compositor:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "${app:-}" "${compositor:-}" "${bus:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-export XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=wayland-maximise QT_QPA_PLATFORM=wayland
+# A session bus of the test's own: without one the toolkit looks for the
+# user's, through X.
+start_private_session "$work"
+export WAYLAND_DISPLAY=wayland-maximise QT_QPA_PLATFORM=wayland
 printf '[shell]\npanel-position=none\nstartup-animation=none\nclose-animation=none\nfocus-animation=none\n' \
     >"$work/weston.ini"
 weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
     --idle-time=0 --debug --socket="$WAYLAND_DISPLAY" >"$work/weston.log" 2>&1 &
 compositor=$!
-until_true 10 test -S "$work/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$work/weston.log")"
+until_true 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$work/weston.log")"
 # weston's back end moves its own pointer by how far X's moves, from wherever
 # its own started: pushed into the far corners, the two meet.
 xdotool mousemove --sync 0 0 mousemove --sync 1023 767 mousemove --sync 0 0
