@@ -51,13 +51,24 @@ public:
     CheckedProperty Checked{this};
 };
 
+// A variant among the radio buttons of its parent. As in the class library,
+// the checked one is the group's tab stop, so that Tab into the group always
+// reaches the chosen variant (the toolkit's own stop is the one last
+// focused, which Checked set from code leaves behind).
 class TRadioButton : public QRadioButton
 {
     Q_OBJECT
 public:
-    explicit TRadioButton(QWidget *parent = nullptr) : QRadioButton(parent) {}
+    explicit TRadioButton(QWidget *parent = nullptr);
 
     CheckedProperty Checked{this};
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void makeCheckedTheTabStop();
 };
 
 // A one-line text field with no limit on the length of its text.
@@ -107,6 +118,8 @@ public:
 
     void Clear() { clear(); }
     TStrings *const Lines = &lines_;
+    // Puts the caret after the last line and scrolls to the end.
+    void ShowEnd();
 
 private:
     TStrings lines_{this};

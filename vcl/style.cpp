@@ -1,8 +1,13 @@
 #include "style.h"
 
+#include "contrast.h"
+
+#include <QAbstractScrollArea>
+#include <QMargins>
 #include <QPainter>
 #include <QStyleOption>
-#include <qdrawutil.h>
+
+#include <cmath>
 
 namespace {
 
@@ -10,9 +15,92 @@ namespace {
 // edge, which runs through the middle of its text.
 constexpr int captionIndent = 8;
 
+// The borders of controls stand out from the window by more than the 3:1
+// that makes them visible, so that a border a fractional scale smooths over
+// two rows of pixels still reaches it.
+constexpr double borderContrast = 4.5;
+// The lines of panels and group boxes, which group the controls rather than
+// mark one, as far from the window's colour as the Fusion style's panel line
+// in a light scheme.
+constexpr double panelLineContrast = 1.75;
+
 int frameTop(const QStyleOption *option)
 {
     return option->fontMetrics.height() / 2 - 1;
+}
+
+// The width of a frame line in pixels of the screen: the scale's whole part,
+// so that the two lines of an etched frame never reach a control placed two
+// pixels in, as the panels of a group box are.
+int lineWidth(const QTransform &device)
+{
+    return std::max(1, static_cast<int>(std::floor(device.m11() + 1e-6)));
+}
+
+// Strokes the edges of a control's rectangle on whole pixels of the screen,
+// each edge's line `linesIn` line widths in from it. At a fractional scale a
+// control's place falls between pixels while what it may paint is cut at
+// whole ones; a line drawn where the scale puts it lands half outside on
+// the top and left and vanishes, or under a child on the bottom and right.
+// These lines follow the cut: they start on the control's first visible
+// pixel and end on its last.
+void strokeOnScreenPixels(QPainter *painter, const QRect &rect, const QColor &color, const QMargins &linesIn = {})
+{
+    const QTransform device = painter->deviceTransform();
+    if (device.type() > QTransform::TxScale) {
+        painter->save();
+        painter->setPen(color);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(rect.marginsRemoved(linesIn).adjusted(0, 0, -1, -1));
+        painter->restore();
+        return;
+    }
+    // Corners rounded to pixels, as the toolkit rounds the area a control may
+    // paint.
+    const QRectF exact = device.mapRect(QRectF(rect));
+    const int width = lineWidth(device);
+    const QRect pixels = QRect(QPoint(qRound(exact.left()), qRound(exact.top())),
+                               QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1))
+                             .marginsRemoved(linesIn * width);
+    if (pixels.width() < 2 * width || pixels.height() < 2 * width)
+        return;
+    painter->save();
+    painter->setWorldTransform(device.inverted() * painter->worldTransform()); // one unit, one pixel
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const int x = pixels.x(), y = pixels.y(), w = pixels.width(), h = pixels.height();
+    painter->fillRect(x, y, w, width, color);
+    painter->fillRect(x, y + h - width, w, width, color);
+    painter->fillRect(x, y + width, width, h - 2 * width, color);
+    painter->fillRect(x + w - width, y + width, width, h - 2 * width, color);
+    painter->restore();
+}
+
+// The borders of check boxes, radio buttons and fields: the desktop style's
+// own take a shade of the window's colour and all but disappear in dark
+// schemes.
+QColor borderColor(const QPalette &palette)
+{
+    return contrastingColor(palette.color(QPalette::Window), palette.color(QPalette::WindowText), borderContrast);
+}
+
+// A panel's single line, as visible in a dark scheme as in a light one.
+QColor panelLineColor(const QPalette &palette)
+{
+    return contrastingColor(palette.color(QPalette::Window), palette.color(QPalette::WindowText), panelLineContrast);
+}
+
+// One of an etched frame's two lines: the scheme's own shade where it stands
+// out from the window as a panel's line does, else one on the way to
+// `towards` that does, or `towards` itself.
+QColor etchedLineColor(const QPalette &palette, QPalette::ColorRole shade, const QColor &towards)
+{
+    const QColor window = palette.color(QPalette::Window), own = palette.color(shade);
+    return contrastRatio(own, window) >= panelLineContrast ? own : contrastingColor(window, towards, panelLineContrast);
+}
+
+bool showsKeyboardFocus(const QStyleOption *option)
+{
+    return option->state & QStyle::State_HasFocus && option->state & QStyle::State_KeyboardFocusChange;
 }
 
 } // namespace
@@ -55,11 +143,49 @@ void TStyle::drawComplexControl(ComplexControl control, const QStyleOptionComple
 void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                            const QWidget *widget) const
 {
-    // An etched line drawn by the toolkit, as the class library's box has,
-    // rather than a style's picture of a frame.
-    if (element == PE_FrameGroupBox) {
-        qDrawShadeRect(painter, option->rect, option->palette, true, 1, 0);
+    const bool focusShown = showsKeyboardFocus(option);
+    switch (element) {
+    case PE_FrameGroupBox: {
+        // An etched line, as the class library's box has: dark, and light
+        // just inside it; in a dark scheme the light one carries it.
+        const QPalette &palette = option->palette;
+        strokeOnScreenPixels(painter, option->rect, etchedLineColor(palette, QPalette::Light, Qt::white), {1, 1, 0, 0});
+        strokeOnScreenPixels(painter, option->rect, etchedLineColor(palette, QPalette::Dark, Qt::black), {0, 0, 1, 1});
         return;
+    }
+    case PE_Frame:
+        strokeOnScreenPixels(painter, option->rect,
+                             qobject_cast<const QAbstractScrollArea *>(widget) ? borderColor(option->palette)
+                                                                              : panelLineColor(option->palette));
+        return;
+    case PE_FrameLineEdit:
+        if (focusShown)
+            break;
+        strokeOnScreenPixels(painter, option->rect, borderColor(option->palette));
+        return;
+    case PE_IndicatorCheckBox:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (!focusShown) // else the style's focus outline
+            strokeOnScreenPixels(painter, option->rect, borderColor(option->palette));
+        return;
+    case PE_IndicatorRadioButton:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (!focusShown) {
+            // The style's circle drawn again, in the border's colour, three
+            // quarters of a screen pixel wider, so that its smoothed edge
+            // keeps the colour all round, where it runs aslant the pixels too.
+            const QRect &rect = option->rect;
+            const qreal radius = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1;
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(QPen(borderColor(option->palette), 1 + 0.75 / painter->deviceTransform().m11()));
+            painter->drawEllipse(QPointF(rect.center() + QPoint(1, 1)), radius, radius);
+            painter->restore();
+        }
+        return;
+    default:
+        break;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

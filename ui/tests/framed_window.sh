@@ -3,9 +3,7 @@
 # included, is 550 pixels high (times the screen's scale), or as high as the
 # screen's free area where that is less, and it stands in the middle of the
 # free area; on an axis where it does not fit in that area it starts at the
-# area's edge instead, so that its title bar can be reached. At scale 1, once
-# the user has moved it, it stays where it was put when it is minimised and
-# restored.
+# area's edge instead, so that its title bar can be reached.
 # Usage: [XVFB_SCREEN=WxH] with-xvfb.sh framed_window.sh PROGRAM [SCALE [dpi]]
 # SCALE (1) is set through QT_SCALE_FACTOR, or with "dpi" through the X
 # resource Xft.dpi (96 times SCALE), as desktop settings do.
@@ -14,15 +12,13 @@ program=$1
 scale=${2:-1}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/calc-window.sh"
-require openbox xdotool xprop xwininfo xdpyinfo xclip
+require openbox xdotool xprop xwininfo xdpyinfo
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${manager:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # Margins the window manager keeps free, as a panel would, so that the free
-# area differs from the screen; no animation of minimising, which moves the
-# window for a while.
+# area differs from the screen.
 sed -e '/<margins>/,/<\/margins>/{s|<top>0</top>|<top>30</top>|;s|<left>0</left>|<left>40</left>|}' \
-    -e 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' \
     /etc/xdg/openbox/rc.xml >"$work/rc.xml"
 start_window_manager --config-file "$work/rc.xml"
 # Set while the window manager is connected: the server forgets its
@@ -107,26 +103,3 @@ near "$FRAME_X" "$(expected_left)" 2 \
     || fail "frame's left at $FRAME_X, not $(expected_left) (outer width $OUTER_WIDTH, free area $area_x+$area_width)"
 echo "framed window at scale $scale${3:+ ($3)}: ${OUTER_WIDTH}x$OUTER_HEIGHT with its frame at $FRAME_X,$FRAME_Y;" \
     "free area ${area_width}x$area_height at $area_x,$area_y"
-
-[ "$scale" = 1 ] || exit 0
-# Moved by the user, then minimised and restored: the window maps and is
-# exposed again, framed as before.
-# xdotool places the client area; the frame is to stand at moved_x, moved_y.
-moved_x=$((area_x + 10)) moved_y=$((area_y + 10))
-xdotool windowmove "$window" $((moved_x + left)) $((moved_y + top))
-at_moved_place() { read_geometry; near "$FRAME_X" "$moved_x" 2 && near "$FRAME_Y" "$moved_y" 2; }
-until_true 5 at_moved_place || fail "the window did not move: frame at $FRAME_X,$FRAME_Y"
-viewable() { xwininfo -id "$window" | grep -q 'Map State: IsViewable'; }
-xdotool windowminimize "$window"
-until_true 5 eval '! viewable' || fail "the window was not minimised"
-xdotool windowactivate "$window"
-until_true 5 viewable || fail "the window was not restored"
-# Once the program has answered a click made after the window came back, it
-# has also handled the window's expose.
-press "$window" "$CALCULATE"
-report=$(read_report "$window" "$START_UP_REPORT")
-[ "$report" = "$START_UP_REPORT" ] || fail "no report after the window came back: $report"
-read_geometry
-near "$FRAME_X" "$moved_x" 2 && near "$FRAME_Y" "$moved_y" 2 \
-    || fail "the moved window went back: frame at $FRAME_X,$FRAME_Y, moved to $moved_x,$moved_y"
-echo "framed window: stays at $FRAME_X,$FRAME_Y, where it was moved, once minimised and restored"

@@ -1,0 +1,75 @@
+#!/bin/bash
+# Pictures of the window alone, a report in it, at the scales 1 to 2 in steps
+# of 0.25 (the toolkit's scale factor), and at 1.5 set as desktops set it,
+# by the font resolution (Xft.dpi: 144), in the desktop's light and dark
+# colour schemes (the GTK platform theme with Adwaita and Adwaita:dark):
+# OUTDIR/window-SCHEME-SCALE.png and OUTDIR/window-SCHEME-dpi144.png. With
+# CHECKER (picture_check), each is measured too, and the script fails if one
+# falls short.
+# Usage: with-xvfb.sh window-pictures.sh PROGRAM OUTDIR [CHECKER]
+set -euo pipefail
+program=$1
+outdir=$2
+checker=${3:-}
+source "$(dirname "$0")/calc-window.sh"
+require xdotool xprop import compare
+trap 'kill "${app:-}" "${holder:-}" 2>/dev/null || true' EXIT
+mkdir -p "$outdir"
+
+# capture WINDOW FILE: the window's picture once two in a row are the same
+# (and, with a third argument, differ from that picture), within 10 seconds.
+capture() {
+    local deadline=$((SECONDS + 10)) previous="$2.previous.png"
+    import -window "$1" "$previous"
+    while :; do
+        import -window "$1" "$2"
+        if compare -metric AE "$previous" "$2" null: 2>/dev/null \
+            && { [ -z "${3:-}" ] || ! compare -metric AE "$3" "$2" null: 2>/dev/null; }; then
+            break
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || { echo "the window's picture did not settle: $2" >&2; return 1; }
+        mv "$2" "$previous"
+        sleep 0.1
+    done
+    rm -f "$previous"
+}
+
+# picture NAME SCALE [TOOLKIT_SCALE]: the window started in the scheme's
+# theme, Подсчитать pressed, and its picture taken and measured.
+picture() {
+    local picture="$outdir/window-$scheme-$1.png"
+    env -u QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME="$theme" ${3:+QT_SCALE_FACTOR=$3} "$program" \
+        >/dev/null 2>&1 &
+    app=$!
+    window=$(find_window)
+    capture "$window" "$picture.start.png"
+    WINDOW_SCALE=$2 press "$window" "$CALCULATE"
+    xdotool mousemove 0 0
+    capture "$window" "$picture" "$picture.start.png"
+    rm -f "$picture.start.png"
+    end_processes "$app"
+    echo "wrote $picture"
+    if [ -n "$checker" ]; then
+        "$checker" "$picture" "$2" || failed=1
+    fi
+}
+
+failed=0
+for scheme in light dark; do
+    theme=Adwaita
+    [ "$scheme" = dark ] && theme=Adwaita:dark
+    for scale in 1 1.25 1.5 1.75 2; do
+        picture "$scale" "$scale" "$scale"
+    done
+done
+# The server forgets its resources whenever its last client leaves: one
+# client holds them while the program comes and goes.
+xdotool search --sync --name '^no such window$' >/dev/null 2>&1 &
+holder=$!
+until_true 5 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t144\n')"
+for scheme in light dark; do
+    theme=Adwaita
+    [ "$scheme" = dark ] && theme=Adwaita:dark
+    picture dpi144 1.5
+done
+exit "$failed"

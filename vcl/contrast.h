@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+
+// Contrast between colours as the Web Content Accessibility Guidelines
+// measure it: 1 for equal colours, 21 for black on white. Text needs 4.5,
+// the borders of controls 3.
+double contrastRatio(const QColor &a, const QColor &b);
+
+// The colour on the way from `background` to `towards` closest to the
+// background that stands out from it by at least `ratio`, or `towards`
+// itself where none does.
+QColor contrastingColor(const QColor &background, const QColor &towards, double ratio);

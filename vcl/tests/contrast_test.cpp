@@ -1,0 +1,47 @@
+// Contrast as the accessibility guidelines measure it, and the colours the
+// style draws borders in.
+#include "contrast.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Contrast, MeasuresAsTheGuidelinesDo)
+{
+    const struct {
+        QColor a, b;
+        double ratio;
+    } cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::black, 21.0},          // either way round
+        {QColor(0x76, 0x76, 0x76), Qt::white, 4.54}, // the lightest grey text may be on white
+        {QColor(0x33, 0x66, 0x99), QColor(0x33, 0x66, 0x99), 1.0},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.01)
+            << c.a.name().toStdString() << " on " << c.b.name().toStdString();
+}
+
+TEST(Contrast, BorderColourIsTheNearestToTheBackgroundThatStandsOut)
+{
+    const struct {
+        QColor background, towards;
+        double ratio;
+    } cases[] = {
+        {QColor(0xef, 0xef, 0xef), Qt::black, 4.5}, // a light scheme's window and text
+        {QColor(0x32, 0x32, 0x32), Qt::white, 4.5}, // a dark one's
+        {QColor(0x32, 0x32, 0x32), Qt::white, 1.75},
+        {QColor(0xef, 0xef, 0xef), QColor(0x20, 0x40, 0x80), 3.0},
+    };
+    for (const auto &c : cases) {
+        const QColor border = contrastingColor(c.background, c.towards, c.ratio);
+        EXPECT_GE(contrastRatio(border, c.background), c.ratio) << border.name().toStdString();
+        EXPECT_LT(contrastRatio(border, c.background), c.ratio + 0.05)
+            << "needlessly harsh: " << border.name().toStdString();
+        EXPECT_EQ(contrastingColor(c.background, c.towards, c.ratio), border) << "asked again";
+    }
+    // Out of reach: as far as it goes.
+    EXPECT_EQ(contrastingColor(QColor(0x32, 0x32, 0x32), Qt::black, 3.0), QColor(Qt::black));
+}
+
+} // namespace
