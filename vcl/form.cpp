@@ -56,6 +56,8 @@ void TForm::showEvent(QShowEvent *event)
     if (!shown_) {
         if (heightConstraint_ > 0 || position_ == poScreenCenter)
             new WindowPlacement(this, heightConstraint_, position_ == poScreenCenter);
+        if (borderStyle_ == bsSingle)
+            new NormalStateKeeper(this);
         shown_ = true;
     }
 }

@@ -1,7 +1,9 @@
 #include "window_placement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMargins>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -17,11 +19,33 @@ QMargins frameOf(const QWidget *window)
     return handle ? handle->frameMargins() : QMargins();
 }
 
+constexpr Qt::WindowStates enlargedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// The part of the screen that windows may take, in the same coordinates as
+// the window's place.
+QRect freeAreaOf(const QScreen *screen)
+{
+    const QRect whole = screen->geometry();
+    QRect free = screen->availableGeometry();
+    // Some versions of the toolkit scale the free area's size but leave its
+    // offset from the screen's corner in device pixels; the area then reaches
+    // past the screen, and its offset is scaled here as its size was.
+    if (!whole.contains(free)) {
+        const qreal ratio = screen->devicePixelRatio();
+        const QPoint offset = free.topLeft() - whole.topLeft();
+        free.moveTopLeft(whole.topLeft() + QPoint(qRound(offset.x() / ratio), qRound(offset.y() / ratio)));
+    }
+    return free & whole;
+}
+
 } // namespace
 
 WindowPlacement::WindowPlacement(QWidget *window, int outerHeight, bool centred)
     : QObject(window), window_(window), outerHeight_(outerHeight), centred_(centred)
 {
+    // The frame is not known yet: the client alone is held within the free
+    // area until it is.
+    holdHeight(0);
     if (centred_)
         centreOnScreen();
     // The window system frames the window by the time it exposes it; the
@@ -43,21 +67,34 @@ void WindowPlacement::fitToFrame()
     const int frameHeight = frame.top() + frame.bottom();
     if (frameHeight <= 0)
         return;
-    bool changed = !framed_;
-    framed_ = true;
-    if (outerHeight_ > 0 && window_->height() != outerHeight_ - frameHeight) {
-        window_->setFixedHeight(outerHeight_ - frameHeight);
-        changed = true;
-    }
-    if (changed && centred_)
+    // Placed once: from here on the window is where the user puts it.
+    window_->windowHandle()->removeEventFilter(this);
+    holdHeight(frameHeight);
+    if (centred_)
         centreOnScreen();
+}
+
+void WindowPlacement::holdHeight(int frameHeight)
+{
+    // The held height counts the frame, and so waits for it.
+    int outer = window_->height() + frameHeight;
+    if (outerHeight_ > 0 && frameHeight > 0)
+        outer = outerHeight_;
+    outer = qMin(outer, freeAreaOf(window_->screen()).height());
+    const int client = outer - frameHeight;
+    if (client == window_->height())
+        return;
+    if (outerHeight_ > 0 || window_->minimumHeight() == window_->maximumHeight())
+        window_->setFixedHeight(client);
+    else
+        window_->resize(window_->width(), client);
 }
 
 void WindowPlacement::centreOnScreen()
 {
     // Where the window does not fit (a scaled screen), it starts at the free
     // area's edge on that axis, so that its title bar stays within reach.
-    const QRect available = window_->screen()->availableGeometry();
+    const QRect available = freeAreaOf(window_->screen());
     const QMargins frame = frameOf(window_);
     QRect outer = window_->geometry().marginsAdded(frame);
     outer.moveCenter(available.center());
@@ -66,4 +103,44 @@ void WindowPlacement::centreOnScreen()
     if (outer.height() > available.height())
         outer.moveTop(available.top());
     window_->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window_->size()));
+}
+
+NormalStateKeeper::NormalStateKeeper(QWidget *window) : QObject(window), window_(window)
+{
+    window_->windowHandle()->installEventFilter(this);
+}
+
+bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the window system's own reports count: a state the window is only
+    // asked for has not been taken yet.
+    QWindow *handle = window_->windowHandle();
+    if (watched != handle || event->type() != QEvent::WindowStateChange || !event->spontaneous())
+        return false;
+    const Qt::WindowStates states = handle->windowStates();
+    if (!(states & enlargedStates))
+        return false;
+    handle->setWindowStates(states & ~enlargedStates);
+    // A Wayland compositor has been told by now that the window took the
+    // state, and holds any frame of another size than the state's to be an
+    // error; nor does it offer the normal state again, for the window never
+    // showed the other. The window draws nothing more in this role, and is
+    // shown afresh, in its normal state, once this report has been handled.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !recreating_) {
+        recreating_ = true;
+        window_->setUpdatesEnabled(false);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                window_->hide();
+                // Some versions of the toolkit take the state's size even
+                // from a window of fixed size.
+                window_->resize(window_->minimumSize());
+                window_->show();
+                window_->setUpdatesEnabled(true);
+                recreating_ = false;
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
 }

@@ -8,7 +8,10 @@ class QWidget;
 // included, held at a fixed value, and the whole window centred on its
 // screen. Both depend on the frame, which is known only once the window
 // system has put one around the window: the window is centred as it is
-// shown, and again on its first expose with a frame.
+// shown, and again on its first expose with a frame, after which the window
+// stays wherever the user moves it. Where the held height is more than the
+// screen's free area, the window is as high as that area, so that nothing
+// of it is out of reach.
 class WindowPlacement : public QObject
 {
 public:
@@ -21,10 +24,29 @@ protected:
 
 private:
     void fitToFrame();
+    void holdHeight(int frameHeight);
     void centreOnScreen();
 
     QWidget *const window_;
     const int outerHeight_;
     const bool centred_;
-    bool framed_ = false; // placed knowing its frame
+};
+
+// Keeps a window of fixed size in its normal state: a request to maximise
+// it or make it full-screen, from its title bar or from the window system,
+// is declined as soon as the window system reports the state. Under Wayland
+// the window is then shown afresh, as the compositor takes the state to have
+// been accepted by then.
+class NormalStateKeeper : public QObject
+{
+public:
+    // Call once the window has its native window.
+    explicit NormalStateKeeper(QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *const window_;
+    bool recreating_ = false;
 };

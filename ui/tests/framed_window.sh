@@ -1,15 +1,20 @@
 #!/bin/bash
 # Under a window manager that frames the window, the whole window, frame
-# included, is 550 pixels high (times the screen's scale), and it stands in
-# the middle of the screen's free area; on an axis where it does not fit in
-# that area it starts at the area's edge instead, so that its title bar can
-# be reached.
+# included, is 550 pixels high (times the screen's scale), or as high as the
+# screen's free area where that is less, and it stands in the middle of the
+# free area; on an axis where it does not fit in that area it starts at the
+# area's edge instead, so that its title bar can be reached.
 # Usage: [XVFB_SCREEN=WxH] with-xvfb.sh framed_window.sh PROGRAM [SCALE [dpi]]
 # SCALE (1) is set through QT_SCALE_FACTOR, or with "dpi" through the X
 # resource Xft.dpi (96 times SCALE), as desktop settings do.
 set -euo pipefail
 program=$1
 scale=${2:-1}
+# times_scale N: N device pixels at the scale, rounded as the toolkit rounds.
+times_scale() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d\n", n * s + 0.5 }'; }
+# A frame of odd pixels on a scaled screen is rounded to whole logical
+# pixels, which may leave the outer height up to a logical pixel short.
+slack=$(awk -v s="$scale" 'BEGIN { printf "%d\n", s == int(s) ? s - 1 : int(s) }')
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/calc-window.sh"
 require openbox xdotool xprop xwininfo xdpyinfo
@@ -25,7 +30,7 @@ start_window_manager --config-file "$work/rc.xml"
 # resources whenever its last client leaves.
 if [ "${3:-}" = dpi ]; then
     # As xrdb writes it: the toolkit reads "Xft.dpi:" followed by a tab.
-    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%d\n' $((96 * scale)))"
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%d\n' "$(times_scale 96)")"
     unset QT_SCALE_FACTOR
 else
     export QT_SCALE_FACTOR=$scale
@@ -65,7 +70,8 @@ read_geometry() {
 }
 # Whether A and B differ by at most SLACK: near A B SLACK.
 near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; }
-expected_height=$((550 * scale))
+expected_height=$(times_scale 550)
+[ "$expected_height" -le "$area_height" ] || expected_height=$area_height
 # Where the frame belongs on one axis: the free area's start if the window
 # does not fit, else where the window's centre is the area's.
 # placed OUTER_SIZE AREA_START AREA_SIZE
@@ -78,10 +84,8 @@ placed() {
 }
 expected_left() { placed "$OUTER_WIDTH" "$area_x" "$area_width"; }
 expected_top() { placed "$OUTER_HEIGHT" "$area_y" "$area_height"; }
-# A frame of odd pixels on a scaled screen is rounded to whole logical
-# pixels, which may leave the outer height a pixel short.
 in_place() {
-    near "$OUTER_HEIGHT" "$expected_height" $((scale - 1)) \
+    near "$OUTER_HEIGHT" "$expected_height" "$slack" \
         && near "$FRAME_X" "$(expected_left)" 2 && near "$FRAME_Y" "$(expected_top)" 2
 }
 # The window takes its final height once it knows its frame, and is placed
@@ -91,9 +95,9 @@ for _ in $(seq 50); do
     in_place && break
     sleep 0.1
 done
-near "$OUTER_HEIGHT" "$expected_height" $((scale - 1)) \
+near "$OUTER_HEIGHT" "$expected_height" "$slack" \
     || fail "outer height $OUTER_HEIGHT, not $expected_height (frame $top+$bottom)"
-[ "$WIDTH" -eq $((520 * scale)) ] || fail "client width $WIDTH"
+[ "$WIDTH" -eq "$(times_scale 520)" ] || fail "client width $WIDTH"
 [ "$FRAME_Y" -ge "$area_y" ] || fail "title bar out of reach: frame top at $FRAME_Y, free area from $area_y"
 near "$FRAME_Y" "$(expected_top)" 2 \
     || fail "frame top at $FRAME_Y, not $(expected_top) (outer height $OUTER_HEIGHT, free area $area_y+$area_height)"

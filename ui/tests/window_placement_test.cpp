@@ -1,0 +1,79 @@
+// The window on screens it does not fit, and asked to be maximised or
+// full-screen as its title bar asks.
+#include "calc.h"
+#include "test_support.h"
+
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Run on a screen shorter than the window (short_screen.json): the window is
+// as high as the screen, the panels above the report pane keep their
+// heights, the pane takes what is left and the status line stays at its
+// foot. On a taller screen there is nothing to see.
+TEST(ShortScreen, WindowFitsAndThePaneTakesWhatIsLeft)
+{
+    TCalc form{Application};
+    const QRect free = form.screen()->availableGeometry();
+    if (free.height() >= 550)
+        GTEST_SKIP() << "the screen is " << free.height() << " pixels high: the window fits";
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().height() == free.height(); }, 5000))
+        << "outer height " << form.frameGeometry().height() << " on a free area " << free.height() << " high";
+    EXPECT_TRUE(free.contains(form.frameGeometry())) << testing::PrintToString(form.frameGeometry());
+    EXPECT_EQ(form.Panel1->height(), 274);
+    EXPECT_EQ(form.Panel2->height(), 40);
+    EXPECT_EQ(form.Panel3->geometry().bottom(), form.height() - 3); // GroupBox1's designed 2-pixel margin
+    // What the pane lost the report lost; the status line moved up with the
+    // pane's foot.
+    const int lost = 192 - form.Panel3->height();
+    EXPECT_GT(lost, 0);
+    EXPECT_EQ(form.StatusBar1->geometry(), QRect(2, 167 - lost, 508, 19));
+    EXPECT_EQ(form.Edit->geometry(), QRect(2, 2, 508, 165 - lost));
+}
+
+// The window, fixed in size, asked to be maximised or full-screen as its
+// title bar asks: it stays in its normal state and size, and goes on working.
+// Run offscreen, and under a Wayland compositor (wayland_states.sh), where a
+// window that keeps its size in a state that has none of its own is a
+// protocol error that ends the program.
+class WindowStates : public testing::TestWithParam<Qt::WindowState>
+{
+protected:
+    void SetUp() override
+    {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    TCalc form{Application};
+};
+
+TEST_P(WindowStates, AreDeclinedAndTheWindowGoesOnWorking)
+{
+    const QSize size = form.size();
+    QWindow *window = form.windowHandle();
+    window->setWindowStates(GetParam());
+    const auto backToNormal = [&] {
+        return window->windowStates() == Qt::WindowNoState && form.updatesEnabled() && window->isExposed();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(backToNormal, 5000)) << "states " << int(window->windowStates());
+    EXPECT_EQ(form.size(), size);
+
+    QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(form.Edit->toPlainText().contains(QStringLiteral("Всего затрат")));
+    QTest::mouseClick(form.BitBtn3, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Enlarged, WindowStates, testing::Values(Qt::WindowMaximized, Qt::WindowFullScreen),
+                         [](const auto &info) {
+                             return info.param == Qt::WindowMaximized ? "Maximised" : "FullScreen";
+                         });
+
+} // namespace
