@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QTest>
@@ -178,7 +179,8 @@ TEST_F(Commands, ExitClosesTheWindow)
 TEST_F(Commands, PaneMenuSpeaksRussian)
 {
     const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!QDir(translations).exists(QStringLiteral("qtbase_ru.qm")))
+    if (!QDir(translations).exists(QStringLiteral("qtbase_ru.qm"))
+        && !QFile::exists(QStringLiteral(":/translations/qtbase_ru.qm")))
         GTEST_SKIP() << "the toolkit's Russian translation (qtbase_ru.qm) is not installed in "
                      << translations.toStdString();
     std::unique_ptr<QMenu> menu(form.Edit->createStandardContextMenu());
