@@ -77,7 +77,7 @@ tools/with-xvfb.sh tools/windows/installer-test.sh "$installer"
 step "pictures at 96 and 192 dpi"
 tools/windows/wine-prefix.sh "$out/wine-192" 192
 tools/with-xvfb.sh tools/windows/screenshot.sh "$calc" "$out/screenshot-1x.png"
-WINEPREFIX=$out/wine-192 XVFB_SCREEN=1280x1024 tools/with-xvfb.sh tools/windows/screenshot.sh "$calc" \
+WINEPREFIX=$out/wine-192 XVFB_SCREEN=1920x1200 tools/with-xvfb.sh tools/windows/screenshot.sh "$calc" \
     "$out/screenshot-2x.png" 2
 
 step "measured against the one-label window"
