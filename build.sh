@@ -8,11 +8,16 @@
 #                           a static Qt built once into the cache, run under wine in Xvfb; the zip
 #                           and the installer into build-windows/, tried under wine; start-up and
 #                           size measured; pictures at 96 and 192 dpi (see tools/windows/build.sh)
+#   ./build.sh web          the calculator as a web site (WebAssembly) in build-web/site, Qt for the
+#                           web built once into the cache; measured against a one-label window
+#   ./build.sh web test     the same, then the tests in headless Chromium
+#   ./build.sh web serve    the same, then the site served on 127.0.0.1 (PORT, 8080)
 #   ./build.sh fuzz         the libFuzzer target for a while (FUZZ_SECONDS, 60)
 #   ./build.sh bench        the benchmarks: estimate, Calculate, start-up (TRIPLES, 61)
 #   ./build.sh package      build the Debian package into build/
 #   ./build.sh screenshot   remake docs/screenshot.png under Xvfb; pictures at twice the scale under
 #                           openbox and under weston into build/
+# shellcheck disable=SC2086 # the package lists and CMake options are split into words on purpose
 set -eu
 cd "$(dirname "$0")"
 
@@ -22,10 +27,16 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n
     fonts-liberation"
 # The plug-ins test needs the GTK theme and ibus, the screen reader test
-# AT-SPI with pyatspi, the Wayland test weston.
+# AT-SPI with pyatspi, the Wayland test weston, the moved-window test xcb
+# for its settings daemon, the scripts' test shellcheck.
 TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils openbox fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file lintian valgrind librsvg2-bin imagemagick icnsutils
-    qt6-wayland weston dbus-daemon at-spi2-core libglib2.0-bin qt6-gtk-platformtheme ibus python3-pyatspi"
+    qt6-wayland weston dbus-daemon at-spi2-core libglib2.0-bin qt6-gtk-platformtheme ibus python3-pyatspi
+    libxcb1-dev shellcheck"
+# Qt for the web is built from Debian's source (dpkg-dev for apt-get source);
+# the browser tests drive Chromium with python3-websocket.
+WEB_PACKAGES="cmake make ninja-build qt6-base-dev emscripten binaryen brotli fonts-liberation dpkg-dev
+    chromium python3-websocket"
 FUZZ_PACKAGES="cmake make clang libclang-rt-dev"
 BENCH_PACKAGES="libxcb1-dev"
 # Windows: Qt built from Debian's source (dpkg-dev unpacks it, perl runs its
@@ -43,13 +54,14 @@ WARNINGS=${WARNINGS_AS_ERRORS:+-DCMAKE_COMPILE_WARNING_AS_ERROR=$WARNINGS_AS_ERR
 
 say() { printf '%s\n' "$*" >&2; }
 
+# Without apt nothing is installed: the build goes on, and CMake names what
+# is missing.
 install_packages() {
-    if ! [ -r /etc/os-release ] || ! grep -Eq '^(ID|ID_LIKE)=.*(debian|ubuntu)' /etc/os-release; then
-        say "Автоматическая установка работает только в Debian и Ubuntu."
-        say "Automatic set-up supports Debian and Ubuntu only. Install these packages' equivalents by hand,"
-        say "then build with: cmake -S . -B build && cmake --build build"
+    if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
+        say "Без apt пакеты не ставятся: чего не хватает, скажет CMake. В Debian и Ubuntu это:"
+        say "Without apt nothing is installed: CMake will name what is missing. On Debian and Ubuntu these are:"
         say "  $*"
-        exit 1
+        return 0
     fi
     missing=""
     for package in "$@"; do
@@ -109,7 +121,11 @@ run)
 test)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES
     build build -DBUILD_TESTING=ON
-    ctest --test-dir build -j "$JOBS" --output-on-failure
+    status=0
+    ctest --test-dir build -j "$JOBS" --output-on-failure --output-junit test-results.xml || status=$?
+    # A test that skips where it is not expected to fails the run too.
+    tools/check-skips.sh build/test-results.xml || status=1
+    exit "$status"
     ;;
 sanitize)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES
@@ -126,6 +142,10 @@ clang)
 windows)
     install_packages $WINDOWS_PACKAGES $BUILD_PACKAGES
     JOBS=$JOBS tools/windows/build.sh
+    ;;
+web)
+    install_packages $WEB_PACKAGES
+    exec tools/web/build-site.sh "${2:-}"
     ;;
 fuzz)
     install_packages $FUZZ_PACKAGES
@@ -161,7 +181,7 @@ screenshot)
     tools/with-weston.sh tools/screenshot-wayland.sh build/ui/trevalon-calc build/screenshot-wayland.png
     ;;
 *)
-    say "usage: $0 run|test|sanitize|clang|windows|fuzz|bench|package|screenshot"
+    say "usage: $0 run|test|sanitize|clang|windows|web [test|serve]|fuzz|bench|package|screenshot"
     exit 2
     ;;
 esac

@@ -15,9 +15,9 @@ enum class Kind {
 
 struct PriceRow {
     Kind kind;
-    int selector;     // number of the CheckBox (fixed, per unit) or RadioButton (variant) that selects the row
-    int field;        // number of the Edit holding a per-unit row's count; 0 for the others
-    Amount gold;      // the amount, or the rate per unit
+    int selector; // number of the CheckBox (fixed, per unit) or RadioButton (variant) that selects the row
+    int field;    // number of the Edit holding a per-unit row's count; 0 for the others
+    Amount gold;  // the amount, or the rate per unit
     Amount qp;
     std::string_view text; // the report line; for a per-unit row a format filled with count, gold and QP
 };

@@ -25,18 +25,31 @@ a11y_children() {
     a11y_call "$1" "$2" org.a11y.atspi.Accessible.GetChildren | grep -o "'[^']*'" | tr -d "'" | paste -d ' ' - -
 }
 
+# AT-SPI's number for a role. Roles are compared by number: the names the
+# bus gives them change between versions ("push button", later "button").
+a11y_role_number() {
+    case $1 in
+    "check box") echo 7 ;;
+    "push button") echo 43 ;;
+    "radio button") echo 44 ;;
+    text) echo 61 ;;
+    *) echo "unknown role: $1" >&2; return 1 ;;
+    esac
+}
+
 # a11y_find ROLE NAME [SECONDS]: "BUS-NAME PATH" of the first control with
 # that role ("push button", "check box", "radio button", "text") and
 # accessible name, waiting up to SECONDS (10) for the program to show it.
 a11y_find() {
-    local role=$1 name=$2 deadline=$((SECONDS + ${3:-10})) queue node
+    local role name=$2 deadline=$((SECONDS + ${3:-10})) queue node
+    role=$(a11y_role_number "$1") || return 1
     while [ "$SECONDS" -lt "$deadline" ]; do
         mapfile -t queue < <(a11y_children org.a11y.atspi.Registry /org/a11y/atspi/accessible/root)
         while [ "${#queue[@]}" -gt 0 ]; do
             node=${queue[0]}
             queue=("${queue[@]:1}")
             # shellcheck disable=SC2086 # the node is a bus name and a path
-            if [ "$(a11y_call $node org.a11y.atspi.Accessible.GetRoleName 2>/dev/null)" = "('$role',)" ] \
+            if [ "$(a11y_call $node org.a11y.atspi.Accessible.GetRole 2>/dev/null)" = "(uint32 $role,)" ] \
                 && [ "$(a11y_call $node org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name)" \
                     = "(<'$name'>,)" ]; then
                 echo "$node"

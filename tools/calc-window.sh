@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # its settings are for the scripts that source it
 # Sourced by the scripts that drive the calculator's window in X.
 source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
 
@@ -19,14 +19,14 @@ CALCULATE="$((2 + 216 + 37)) $((289 + 8 + 12))"         # BitBtn2 "Подсчи�
 EXIT="$((2 + 328 + 37)) $((289 + 8 + 12))"              # BitBtn3 "Выход"
 REPORT_PANE="$((2 + 2 + 250)) $((329 + 2 + 80))"        # Edit
 
-# press WINDOW PLACE: a click there, then PRESS_PAUSE seconds (0.2) for the
-# program to handle it. On a screen scaled by WINDOW_SCALE (1) the place is
-# as far again from the window's corner.
+# press WINDOW PLACE: a click there. The program handles the window's input
+# in the order it was given, so a later click or key sees this one done; what
+# a click brings about is waited for where it is checked. On a screen scaled
+# by WINDOW_SCALE (1) the place is as far again from the window's corner.
 press() {
     local x y scale=${WINDOW_SCALE:-1}
     read -r x y <<<"$2"
     xdotool mousemove --window "$1" $((x * scale)) $((y * scale)) click 1
-    sleep "${PRESS_PAUSE:-0.2}"
 }
 
 # The report "Подсчитать" writes for the controls as the window starts.
@@ -76,10 +76,11 @@ window_manager_running() {
 }
 
 # end_processes PID...: each asked to end, and killed if it has not within
-# 10 seconds.
+# 10 seconds; an empty PID (a process not started) is passed over.
 end_processes() {
     local pid
     for pid; do
+        [ -n "$pid" ] || continue
         kill "$pid" 2>/dev/null || true
         timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
     done
@@ -91,7 +92,8 @@ end_processes() {
 start_private_session() {
     export HOME="$1/home" XDG_CONFIG_HOME="$1/home/.config" XDG_CACHE_HOME="$1/home/.cache"
     export XDG_RUNTIME_DIR="$1/runtime"
-    mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$HOME" "$XDG_RUNTIME_DIR"
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$1/bus" >"$1/bus.log" 2>&1 &
     bus=$!
     until_true 10 test -s "$1/bus" || fail "no session bus: $(cat "$1/bus.log")"

@@ -10,14 +10,13 @@ dest=$1
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 upstream=${upstream#*:}
-mkdir -p "$dest" # else find fails, and with it the script, on a first run
-found=$(find "$dest" -maxdepth 1 -type d -name "qt6-base-${upstream}*" | head -n 1)
+mkdir -p "$dest"
+found=$(find "$dest" -maxdepth 1 -type d -name "qt6-base-${upstream}*" 2>/dev/null | head -n 1)
 if [ -n "$found" ] && [ -f "$found/CMakeLists.txt" ]; then
     echo "$found"
     exit 0
 fi
 
-mkdir -p "$dest"
 apt_dir=$(mktemp -d)
 trap 'rm -rf "$apt_dir"' EXIT
 mkdir -p "$apt_dir/lists/partial"

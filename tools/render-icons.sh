@@ -4,7 +4,10 @@
 # changing the picture, and commit what it writes.
 #   tools/render-icons.sh           write the icons into ui/icon/
 #   tools/render-icons.sh --check   render into a scratch folder and compare
-#                                   with the committed ones; exit 77 (skipped)
+#                                   with the committed ones, by their decoded
+#                                   pixels where the bytes differ (another
+#                                   version of a tool may lay the same picture
+#                                   out differently); exit 77 (skipped)
 #                                   without rsvg-convert
 # Needs rsvg-convert (librsvg2-bin), convert (imagemagick), png2icns (icnsutils).
 set -eu
@@ -35,6 +38,31 @@ derive_icns() { # OUT_DIR
     png2icns "$1/trevalon-calc.icns" $(for size in $ICNS_SIZES; do printf '%s ' "$1/$size.png"; done) >/dev/null
 }
 
+# Each picture a file holds, as its size and a digest of its decoded pixels,
+# so that two encoders' layouts of the same pixels compare equal. Raw RGBA is
+# pixels already; an .icns is unpacked entry by entry first.
+pixels() { # FILE
+    case $1 in
+    *.rgba) sha256sum <"$1" ;;
+    *.icns)
+        command -v icns2png >/dev/null 2>&1 || return 1
+        entries=$(mktemp -d)
+        icns2png -x -o "$entries" "$1" >/dev/null || { rm -rf "$entries"; return 1; }
+        for entry in "$entries"/*.png; do
+            printf '%s ' "${entry##*_}"
+            identify -format '%w %h %#\n' "$entry"
+        done
+        rm -rf "$entries"
+        ;;
+    *) identify -format '%w %h %#\n' "$1" ;;
+    esac
+}
+
+same_pixels() { # FILE FILE
+    command -v identify >/dev/null 2>&1 || return 1
+    first=$(pixels "$1") && second=$(pixels "$2") && [ "$first" = "$second" ]
+}
+
 case "${1:-}" in
 "")
     render_pngs "$icons"
@@ -59,7 +87,8 @@ case "${1:-}" in
     fi
     stale=""
     for file in $(cd "$scratch" && find . -type f | sort); do
-        cmp -s "$scratch/$file" "$icons/$file" || stale="$stale ${file#./}"
+        cmp -s "$scratch/$file" "$icons/$file" || same_pixels "$scratch/$file" "$icons/$file" \
+            || stale="$stale ${file#./}"
     done
     if [ -n "$stale" ]; then
         echo "FAIL: ui/icon/ no longer matches trevalon-calc.svg:$stale; run tools/render-icons.sh and commit" >&2

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the test scripts. require TOOL...: ends the script with 77, the
 # code ctest reports as a skip, naming the tools that are not installed.
 require() {

@@ -18,6 +18,7 @@ if ! [ -s "$work/display" ]; then
     echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
     exit 1
 fi
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 unset QT_QPA_PLATFORM
 "$@"

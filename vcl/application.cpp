@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "accessibility.h"
+#include "design_font.h"
 #include "error_box.h"
 #include "program_icon.h"
 #include "startup_messages.h"
@@ -8,6 +9,13 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
+
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+
+#include <cstdlib>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +60,7 @@ void TApplication::Initialize()
         }
 
     QApplication::setStyle(new TStyle);
+    registerCarriedFonts();
     installAccessibleControls();
     QApplication::setWindowIcon(programIcon());
 }
@@ -78,6 +87,11 @@ void TApplication::Run()
 void TApplication::Terminate()
 {
     QCoreApplication::quit();
+#ifdef Q_OS_WASM
+    // In a browser the toolkit's loop never returns for the program to end:
+    // it ends here, once this event is handled, and its page hears of it.
+    QTimer::singleShot(0, [] { emscripten_force_exit(EXIT_SUCCESS); });
+#endif
 }
 
 void TApplication::ShowException(const Exception *E)

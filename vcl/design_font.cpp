@@ -1,6 +1,8 @@
 #include "design_font.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -65,4 +67,21 @@ bool DesignFontSubstitution::eventFilter(QObject *watched, QEvent *event)
     font.setFamilies({designFamilySubstitute()});
     widget->setFont(font); // which tells the control of the substitute instead
     return true;
+}
+
+void registerCarriedFonts()
+{
+    const QDir fonts(u":/fonts"_s);
+    QString first;
+    for (const QString &file : fonts.entryList(QDir::Files, QDir::Name)) {
+        const int id = QFontDatabase::addApplicationFont(fonts.filePath(file));
+        if (first.isEmpty() && id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty())
+            first = QFontDatabase::applicationFontFamilies(id).constFirst();
+    }
+    if (!first.isEmpty()) {
+        QFont font = QApplication::font();
+        font.setFamilies({first});
+        QApplication::setFont(font);
+        QApplication::setFont(font, "QTipLabel"); // the status bar's
+    }
 }

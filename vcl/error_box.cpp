@@ -8,6 +8,7 @@
 #include <QSpacerItem>
 
 #include <cstdio>
+#include <memory>
 
 void showErrorBox(const Exception &exception)
 {
@@ -19,13 +20,21 @@ void showErrorBox(const Exception &exception)
         return;
     }
     const String title = QGuiApplication::applicationDisplayName();
-    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, QApplication::activeWindow());
+    auto *box = new QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok, QApplication::activeWindow());
     // Wide enough for the whole title beside the icon and the buttons that
     // the window system puts in the title bar, which the box cannot measure.
     constexpr int titleBarExtras = 160;
-    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(new QSpacerItem(box.fontMetrics().horizontalAdvance(title) + titleBarExtras, 0,
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(box->fontMetrics().horizontalAdvance(title) + titleBarExtras, 0,
                                       QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
-    box.exec();
+#ifdef Q_OS_WASM
+    // A browser's page cannot wait inside a handler: the box is shown
+    // modal, and the handler's caller goes on while it is open.
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+#else
+    const std::unique_ptr<QMessageBox> owned(box);
+    box->exec();
+#endif
 }

@@ -47,7 +47,7 @@ void Estimate(benchmark::State &state)
     static char report[4096];
     for (auto _ : state) {
         char *out = report;
-        const auto totals = estimate::estimateCost(options, [&](std::string_view line) {
+        auto totals = estimate::estimateCost(options, [&](std::string_view line) {
             std::memcpy(out, line.data(), line.size());
             out += line.size();
             *out++ = '\n';

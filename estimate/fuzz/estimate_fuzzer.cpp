@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     });
     require(totals == expected);
     require(lines == rows + 1);
-    require(last == "Всего затрат: GOLD = " + std::to_string(expected.gold) + " QP = " + std::to_string(expected.qp)
-                        + "\n");
+    require(last
+            == "Всего затрат: GOLD = " + std::to_string(expected.gold) + " QP = " + std::to_string(expected.qp) + "\n");
     return 0;
 }

@@ -133,14 +133,17 @@ class EveryRowAlone : public testing::TestWithParam<RowCase>
 
 TEST_P(EveryRowAlone, WritesItsExactLine)
 {
+    // A distinct count in every field, so that a row reading another row's
+    // field shows the wrong count.
     Options options = GetParam().options;
-    options.edits = {"3", "3", "3", "3"};
+    options.edits = {"2", "3", "5", "7"};
     const Report report = run(options);
     const Totals &t = GetParam().totals;
-    EXPECT_EQ(report.lines, (std::vector<std::string>{
-                                GetParam().line,
-                                "Всего затрат: GOLD = " + std::to_string(t.gold) + " QP = " + std::to_string(t.qp) + "\n",
-                            }));
+    EXPECT_EQ(report.lines,
+              (std::vector<std::string>{
+                  GetParam().line,
+                  "Всего затрат: GOLD = " + std::to_string(t.gold) + " QP = " + std::to_string(t.qp) + "\n",
+              }));
     EXPECT_EQ(report.totals, t);
 }
 
@@ -158,12 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{ticked({7}), "Установить мебель/предмет обстановки GOLD = 20000 QP = 1000", {20000, 1000}},
         RowCase{ticked({8}), "Установить фонтан GOLD = 20000 QP = 500", {20000, 500}},
         RowCase{ticked({9}), "Установить камин GOLD = 50000 QP = 1000", {50000, 1000}},
-        RowCase{ticked({10}), "Улучшить регенерацию здоровья от камина на 3% GOLD = 9000 QP = 300", {9000, 300}},
+        RowCase{ticked({10}), "Улучшить регенерацию здоровья от камина на 2% GOLD = 6000 QP = 200", {6000, 200}},
         RowCase{ticked({11}), "Улучшить регенерацию магии от камина на 3% GOLD = 6000 QP = 150", {6000, 150}},
-        RowCase{ticked({12}), "Улучшить регенерацию движения от камина на 3% GOLD = 6000 QP = 150", {6000, 150}},
-        RowCase{ticked({13}), "Добавить товар в магазин в кол-ве 3 шт. GOLD = 150000 QP = 3000", {150000, 3000}},
+        RowCase{ticked({12}), "Улучшить регенерацию движения от камина на 5% GOLD = 10000 QP = 250", {10000, 250}},
+        RowCase{ticked({13}), "Добавить товар в магазин в кол-ве 7 шт. GOLD = 350000 QP = 7000", {350000, 7000}},
         RowCase{ticked({}, 2), "Создать магазин в комнате GOLD = 150000 QP = 2500", {150000, 2500}},
-        RowCase{ticked({}, 3), "Создать склад на 100 предметов (склад только один !) GOLD = 200000 QP = 5000",
+        RowCase{ticked({}, 3),
+                "Создать склад на 100 предметов (склад только один !) GOLD = 200000 QP = 5000",
                 {200000, 5000}},
         RowCase{ticked({}, 4), "Поселить в комнате лекаря GOLD = 150000 QP = 1500", {150000, 1500}},
         RowCase{ticked({}, 5), "Поселить в комнате учителя GOLD = 100000 QP = 2500", {100000, 2500}},
@@ -204,15 +208,19 @@ TEST(Estimate, ThirtyTwoBitExtremesPrintExactly)
 {
     const Report high = run(everything(3, "99999999999"));
     ASSERT_EQ(high.lines.size(), 17u);
-    EXPECT_EQ(high.lines[11], "Улучшить регенерацию здоровья от камина на 2147483647% GOLD = 6442450941000 QP = 214748364700");
-    EXPECT_EQ(high.lines[12], "Улучшить регенерацию магии от камина на 2147483647% GOLD = 4294967294000 QP = 107374182350");
-    EXPECT_EQ(high.lines[14], "Добавить товар в магазин в кол-ве 2147483647 шт. GOLD = 107374182350000 QP = 2147483647000");
+    EXPECT_EQ(high.lines[11],
+              "Улучшить регенерацию здоровья от камина на 2147483647% GOLD = 6442450941000 QP = 214748364700");
+    EXPECT_EQ(high.lines[12],
+              "Улучшить регенерацию магии от камина на 2147483647% GOLD = 4294967294000 QP = 107374182350");
+    EXPECT_EQ(high.lines[14],
+              "Добавить товар в магазин в кол-ве 2147483647 шт. GOLD = 107374182350000 QP = 2147483647000");
     EXPECT_EQ(high.lines[16], "Всего затрат: GOLD = 122406568358000 QP = 2576980390400\n");
     EXPECT_EQ(high.totals, (Totals{122406568358000, 2576980390400}));
 
     const Report low = run(everything(3, "-2147483648"));
     ASSERT_EQ(low.lines.size(), 17u);
-    EXPECT_EQ(low.lines[13], "Улучшить регенерацию движения от камина на -2147483648% GOLD = -4294967296000 QP = -107374182400");
+    EXPECT_EQ(low.lines[13],
+              "Улучшить регенерацию движения от камина на -2147483648% GOLD = -4294967296000 QP = -107374182400");
     EXPECT_EQ(low.lines[16], "Всего затрат: GOLD = -122406567457000 QP = -2576980363600\n");
 }
 

@@ -14,9 +14,9 @@ namespace {
 // Pieces a text is made of; each is drawn with its weight.
 std::string randomText(std::mt19937_64 &random)
 {
-    static const std::string_view edges[] = {"2147483647", "2147483648", "2147483646", "4294967295",
-                                             "4294967296", "9223372036854775807", "9223372036854775808",
-                                             "18446744073709551616", "0000000000"};
+    static const std::string_view edges[] = {"2147483647",          "2147483648",           "2147483646",
+                                             "4294967295",          "4294967296",           "9223372036854775807",
+                                             "9223372036854775808", "18446744073709551616", "0000000000"};
     std::uniform_int_distribution<int> piece(0, 99);
     std::uniform_int_distribution<int> count(0, 6);
     std::uniform_int_distribution<int> byte(0, 255);

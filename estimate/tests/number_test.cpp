@@ -23,13 +23,14 @@ struct Case {
 void PrintTo(const Case &c, std::ostream *os)
 {
     const std::size_t shown = std::min<std::size_t>(c.text.size(), 24);
+    const char *const hexDigits = "0123456789abcdef";
     *os << '"';
     for (std::size_t i = 0; i < shown; ++i) {
         const auto byte = static_cast<unsigned char>(c.text[i]);
         if (byte > ' ' && byte < 127)
             *os << c.text[i];
         else
-            *os << "\\x" << "0123456789abcdef"[byte >> 4] << "0123456789abcdef"[byte & 15];
+            *os << "\\x" << hexDigits[byte >> 4] << hexDigits[byte & 15];
     }
     *os << (shown < c.text.size() ? "\"... (" + std::to_string(c.text.size()) + " bytes)" : "\"");
 }
@@ -43,6 +44,8 @@ TEST_P(ParseNumber, ReadsLikeAtol)
     EXPECT_EQ(parseNumber(GetParam().text), GetParam().expected);
 }
 
+// Texts split where an escape would otherwise run into the next character.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Digits, ParseNumber,
                          testing::Values(Case{"", 0}, Case{"0", 0}, Case{"10", 10}, Case{"007", 7},
                                          Case{"15abc", 15}, Case{"3.9", 3}, Case{"1 000", 1},
@@ -76,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"-2147483647", -2147483647}, Case{"00000000000000000000042", 42},
                     Case{"18446744073709551616", maxAmount}, Case{"4294967297", maxAmount},
                     Case{std::string(100000, '9'), maxAmount}, Case{"-" + std::string(100000, '9'), minAmount}));
+// clang-format on
 
 TEST(ParseNumberLength, LongRunsOfZerosKeepTheirValue)
 {

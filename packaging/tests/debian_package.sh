@@ -9,6 +9,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/require.sh"
+source "$(dirname "$0")/appstream.sh"
 require cpack dpkg-deb dpkg-shlibdeps file lintian
 
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
@@ -17,10 +18,12 @@ deb=$(ls "$out"/trevalon-calc_*.deb)
 [ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0 ] || fail "version $(dpkg-deb -f "$deb" Version)"
 
 # Worked out from the shared libraries the program links, not written by hand.
+# A library's package may carry an ABI suffix the archive gives it (t64 for
+# 64-bit time_t, as libqt6core6t64), so a name is matched with any of them.
 depends=$(dpkg-deb -f "$deb" Depends)
-names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
+names=$(tr ',|' '\n' <<<"$depends" | awk '{ print $1 }')
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: $depends"
+    grep -qE "^${library//+/\\+}(t64|v5|c2|a)?\$" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
@@ -37,6 +40,15 @@ for file in ./usr/bin/trevalon-calc \
 done
 ! grep -Eq '\.(a|h)$|_tests$|_bench$' <<<"$contents" || fail "package carries build leftovers"
 
-# Any error or warning fails; the informational tags are shown.
-lintian --fail-on error,warning --info "$deb" || fail "lintian"
+# Any error or warning fails; the informational tags are shown. lintian's
+# AppStream check (where its version has one) fails on the accepted issues
+# too: the packaged metadata is validated here instead, with the same
+# exceptions as the installed files.
+unpacked=$out/unpacked
+dpkg-deb -x "$deb" "$unpacked"
+validate_metainfo "$unpacked/usr/share/metainfo/$app.metainfo.xml" >/dev/null
+suppressed=()
+lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1 \
+    && suppressed=(--suppress-tags appstream-metadata-validation-failed)
+lintian --fail-on error,warning --info "${suppressed[@]}" "$deb" || fail "lintian"
 echo "package $(basename "$deb"): Depends: $depends"

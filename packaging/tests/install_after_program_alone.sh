@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 mkdir "$scratch/bin"
 IFS=: read -ra path_dirs <<<"$PATH"
 for dir in "${path_dirs[@]}"; do
-    [ -d "$dir" ] && ln -s "$dir"/* "$scratch/bin/" 2>/dev/null || true
+    if [ -d "$dir" ]; then ln -s "$dir"/* "$scratch/bin/" 2>/dev/null || true; fi
 done
 rm -f "$scratch/bin/rsvg-convert" "$scratch/bin/convert" "$scratch/bin/png2icns"
 

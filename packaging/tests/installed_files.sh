@@ -8,6 +8,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/require.sh"
+source "$(dirname "$0")/appstream.sh"
 require file desktop-file-validate appstreamcli
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -27,5 +28,5 @@ file "$prefix/share/icons/hicolor/48x48/apps/trevalon-calc.png" | grep -q '48 x 
 desktop-file-validate "$prefix/share/applications/$app.desktop"
 grep -q '^Name\[ru\]=Тревалон$' "$prefix/share/applications/$app.desktop" || fail "no Russian name"
 grep -q '^Comment\[ru\]=' "$prefix/share/applications/$app.desktop" || fail "no Russian comment"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
+validate_metainfo "$prefix/share/metainfo/$app.metainfo.xml"
 echo "installed files validate"

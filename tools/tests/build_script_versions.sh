@@ -2,7 +2,9 @@
 # build.sh stops before installing anything when the CMake or Qt that apt
 # offers is too old, and names each one; with new enough ones it goes on to
 # install. dpkg-query, apt-cache and apt-get are stand-ins that report the
-# versions of each case and record what apt-get was asked to do.
+# versions of each case and record what apt-get was asked to do. On a system
+# without apt it installs nothing and builds, so that CMake names what is
+# missing.
 # Usage: build_script_versions.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -12,6 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 grep -Eq '^(ID|ID_LIKE)=.*(debian|ubuntu)' /etc/os-release 2>/dev/null || { echo "SKIP: not Debian or Ubuntu" >&2; exit 77; }
 
+IFS=: read -ra path_dirs <<<"$PATH"
 mkdir "$scratch/bin"
 cat >"$scratch/bin/dpkg-query" <<'STUB'
 #!/bin/sh
@@ -64,4 +67,26 @@ for case in "${cases[@]}"; do
         fi
     done
 done
-echo "build.sh checks the CMake and Qt versions before installing"
+
+# Without apt: every other tool there, and a CMake that finds no Qt.
+mkdir "$scratch/no-apt"
+for dir in "${path_dirs[@]}"; do
+    for tool in "$dir"/*; do
+        name=${tool##*/}
+        case $name in apt-get | apt-cache | dpkg | dpkg-query | cmake | sudo) continue ;; esac
+        [ -x "$tool" ] && [ ! -e "$scratch/no-apt/$name" ] && ln -s "$tool" "$scratch/no-apt/$name"
+    done
+done
+cat >"$scratch/no-apt/cmake" <<'STUB'
+#!/bin/sh
+echo "cmake $*" >>"$CMAKE_LOG"
+echo "Could not find a package configuration file provided by \"Qt6\"" >&2
+exit 1
+STUB
+chmod +x "$scratch/no-apt/cmake"
+status=0
+output=$(PATH="$scratch/no-apt" CMAKE_LOG="$scratch/cmake.log" "$source_dir/build.sh" run 2>&1) || status=$?
+[ "$status" -ne 0 ] || fail "without apt: build.sh went on although CMake failed"
+grep -q '^cmake -S \. -B build' "$scratch/cmake.log" 2>/dev/null || fail "without apt: CMake was not run: $output"
+grep -q 'provided by "Qt6"' <<<"$output" || fail "without apt: CMake's word on what is missing was not shown: $output"
+echo "build.sh checks the CMake and Qt versions before installing, and builds without apt"

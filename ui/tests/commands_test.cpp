@@ -4,25 +4,28 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
-#include <QTextBlock>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <vector>
+
 namespace {
 
-const QString startUpReport = QStringLiteral(
-    "Создать новую комнату GOLD = 50000 QP = 2000\n"
-    "Сделать мирную комнату GOLD = 10000 QP = 500\n"
-    "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500\n"
-    "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500\n"
-    "Всего затрат: GOLD = 80000 QP = 3500\n");
+const QString startUpReport = QStringLiteral("Создать новую комнату GOLD = 50000 QP = 2000\n"
+                                             "Сделать мирную комнату GOLD = 10000 QP = 500\n"
+                                             "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500\n"
+                                             "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500\n"
+                                             "Всего затрат: GOLD = 80000 QP = 3500\n");
 
 class Commands : public testing::Test
 {
@@ -72,6 +75,129 @@ TEST_F(Commands, CalculateReadsTheControlsAsTheyAreNow)
                                        "Создать склад на 100 предметов (склад только один !) GOLD = 200000 QP = 5000\n"
                                        "Всего затрат: GOLD = 460000 QP = 12500\n"));
 }
+
+// What one control does to the report on its own, clicked and typed into
+// as a user would: each of the 15 boxes ticked alone and each of the 6
+// variants chosen alone, with a distinct count in every number field; and
+// each field alone holding its count with all four per-unit boxes ticked.
+struct ReportCase {
+    const char *name;
+    std::vector<int> boxes; // CheckBox<n> ticked
+    int variant;            // RadioButton<n> chosen
+    std::array<const char *, 4> fields;
+    const char *report;
+};
+
+void PrintTo(const ReportCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+constexpr std::array<const char *, 4> everyField = {"2", "3", "5", "7"};
+const std::vector<int> perUnitBoxes = {10, 11, 12, 13};
+
+// One case a line.
+// clang-format off
+const ReportCase reportCases[] = {
+    {"CheckBox1", {1}, 1, everyField, "Создать новую комнату GOLD = 50000 QP = 2000\nВсего затрат: GOLD = 50000 QP = 2000\n"},
+    {"CheckBox2", {2}, 1, everyField, "Запретить использовать магию GOLD = 5000 QP = 300\nВсего затрат: GOLD = 5000 QP = 300\n"},
+    {"CheckBox3", {3}, 1, everyField, "Сделать мирную комнату GOLD = 10000 QP = 500\nВсего затрат: GOLD = 10000 QP = 500\n"},
+    {"CheckBox4", {4}, 1, everyField,
+     "Запретить пользоваться возвратом GOLD = 2000 QP = 100\nВсего затрат: GOLD = 2000 QP = 100\n"},
+    {"CheckBox5", {5}, 1, everyField,
+     "Нельзя ничего выбрасывать в комнате GOLD = 2000 QP = 100\nВсего затрат: GOLD = 2000 QP = 100\n"},
+    {"CheckBox6", {6}, 1, everyField,
+     "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500\nВсего затрат: GOLD = 10000 QP = 500\n"},
+    {"CheckBox7", {7}, 1, everyField,
+     "Установить мебель/предмет обстановки GOLD = 20000 QP = 1000\nВсего затрат: GOLD = 20000 QP = 1000\n"},
+    {"CheckBox8", {8}, 1, everyField, "Установить фонтан GOLD = 20000 QP = 500\nВсего затрат: GOLD = 20000 QP = 500\n"},
+    {"CheckBox9", {9}, 1, everyField, "Установить камин GOLD = 50000 QP = 1000\nВсего затрат: GOLD = 50000 QP = 1000\n"},
+    {"CheckBox10", {10}, 1, everyField,
+     "Улучшить регенерацию здоровья от камина на 2% GOLD = 6000 QP = 200\nВсего затрат: GOLD = 6000 QP = 200\n"},
+    {"CheckBox11", {11}, 1, everyField,
+     "Улучшить регенерацию магии от камина на 3% GOLD = 6000 QP = 150\nВсего затрат: GOLD = 6000 QP = 150\n"},
+    {"CheckBox12", {12}, 1, everyField,
+     "Улучшить регенерацию движения от камина на 5% GOLD = 10000 QP = 250\nВсего затрат: GOLD = 10000 QP = 250\n"},
+    {"CheckBox13", {13}, 1, everyField,
+     "Добавить товар в магазин в кол-ве 7 шт. GOLD = 350000 QP = 7000\nВсего затрат: GOLD = 350000 QP = 7000\n"},
+    {"CheckBox14", {14}, 1, everyField,
+     "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500\nВсего затрат: GOLD = 10000 QP = 500\n"},
+    {"CheckBox15", {15}, 1, everyField,
+     "Создать Орден/Клан GOLD = 100000 QP = 2500\nВсего затрат: GOLD = 100000 QP = 2500\n"},
+    {"RadioButton1", {}, 1, everyField, "Всего затрат: GOLD = 0 QP = 0\n"},
+    {"RadioButton2", {}, 2, everyField,
+     "Создать магазин в комнате GOLD = 150000 QP = 2500\nВсего затрат: GOLD = 150000 QP = 2500\n"},
+    {"RadioButton3", {}, 3, everyField,
+     "Создать склад на 100 предметов (склад только один !) GOLD = 200000 QP = 5000\n"
+     "Всего затрат: GOLD = 200000 QP = 5000\n"},
+    {"RadioButton4", {}, 4, everyField,
+     "Поселить в комнате лекаря GOLD = 150000 QP = 1500\nВсего затрат: GOLD = 150000 QP = 1500\n"},
+    {"RadioButton5", {}, 5, everyField,
+     "Поселить в комнате учителя GOLD = 100000 QP = 2500\nВсего затрат: GOLD = 100000 QP = 2500\n"},
+    {"RadioButton6", {}, 6, everyField,
+     "Создать в комнате Арену GOLD = 100000 QP = 1500\nВсего затрат: GOLD = 100000 QP = 1500\n"},
+    {"Edit1", perUnitBoxes, 1, {"2", "", "", ""},
+     "Улучшить регенерацию здоровья от камина на 2% GOLD = 6000 QP = 200\n"
+     "Улучшить регенерацию магии от камина на 0% GOLD = 0 QP = 0\n"
+     "Улучшить регенерацию движения от камина на 0% GOLD = 0 QP = 0\n"
+     "Добавить товар в магазин в кол-ве 0 шт. GOLD = 0 QP = 0\n"
+     "Всего затрат: GOLD = 6000 QP = 200\n"},
+    {"Edit2", perUnitBoxes, 1, {"", "3", "", ""},
+     "Улучшить регенерацию здоровья от камина на 0% GOLD = 0 QP = 0\n"
+     "Улучшить регенерацию магии от камина на 3% GOLD = 6000 QP = 150\n"
+     "Улучшить регенерацию движения от камина на 0% GOLD = 0 QP = 0\n"
+     "Добавить товар в магазин в кол-ве 0 шт. GOLD = 0 QP = 0\n"
+     "Всего затрат: GOLD = 6000 QP = 150\n"},
+    {"Edit3", perUnitBoxes, 1, {"", "", "5", ""},
+     "Улучшить регенерацию здоровья от камина на 0% GOLD = 0 QP = 0\n"
+     "Улучшить регенерацию магии от камина на 0% GOLD = 0 QP = 0\n"
+     "Улучшить регенерацию движения от камина на 5% GOLD = 10000 QP = 250\n"
+     "Добавить товар в магазин в кол-ве 0 шт. GOLD = 0 QP = 0\n"
+     "Всего затрат: GOLD = 10000 QP = 250\n"},
+    {"Edit4", perUnitBoxes, 1, {"", "", "", "7"},
+     "Улучшить регенерацию здоровья от камина на 0% GOLD = 0 QP = 0\n"
+     "Улучшить регенерацию магии от камина на 0% GOLD = 0 QP = 0\n"
+     "Улучшить регенерацию движения от камина на 0% GOLD = 0 QP = 0\n"
+     "Добавить товар в магазин в кол-ве 7 шт. GOLD = 350000 QP = 7000\n"
+     "Всего затрат: GOLD = 350000 QP = 7000\n"},
+};
+// clang-format on
+
+class ControlAlone : public testing::TestWithParam<ReportCase>
+{
+protected:
+    void SetUp() override
+    {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    template <typename Control>
+    Control *control(const char *kind, int number)
+    {
+        auto *found = form.findChild<Control *>(QLatin1StringView(kind) + QString::number(number));
+        EXPECT_NE(found, nullptr) << kind << number;
+        return found;
+    }
+
+    TCalc form{Application};
+};
+
+TEST_P(ControlAlone, PutsItsOwnLineInTheReport)
+{
+    const ReportCase &c = GetParam();
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton); // "Очистить": nothing ticked, no variant
+    for (int n = 1; n <= 4; ++n)
+        QTest::keyClicks(control<TEdit>("Edit", n), c.fields[n - 1]);
+    for (int n : c.boxes)
+        QTest::mouseClick(control<TCheckBox>("CheckBox", n), Qt::LeftButton);
+    if (c.variant != 1)
+        QTest::mouseClick(control<TRadioButton>("RadioButton", c.variant), Qt::LeftButton);
+    QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(form.Edit->toPlainText(), QString::fromUtf8(c.report));
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, ControlAlone, testing::ValuesIn(reportCases),
+                         [](const testing::TestParamInfo<ReportCase> &info) { return std::string(info.param.name); });
 
 TEST_F(Commands, RoomVariantsExcludeEachOther)
 {
@@ -125,26 +251,6 @@ TEST_F(Commands, TextTypedIntoThePaneIsDiscarded)
     }
 }
 
-TEST_F(Commands, ReportIsPlainTextWhateverThePaneHeld)
-{
-    form.Edit->setHtml(QStringLiteral("<b>жирный</b>"));
-    form.Edit->Clear();
-    form.Edit->Lines->Add(QStringLiteral("<i>не курсив</i> & всё"));
-    EXPECT_EQ(report(), QStringLiteral("<i>не курсив</i> & всё"));
-    EXPECT_FALSE(form.Edit->document()->begin().begin().fragment().charFormat().font().bold());
-}
-
-TEST_F(Commands, TheReportCannotBeUndoneButTheUsersTypingCan)
-{
-    click(form.BitBtn2);
-    form.Edit->setFocus();
-    form.Edit->moveCursor(QTextCursor::End);
-    QTest::keyClicks(form.Edit, "ok");
-    for (int i = 0; i < 4; ++i)
-        QTest::keyClick(form.Edit, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(report(), startUpReport);
-}
-
 TEST_F(Commands, PastingIntoThePaneInsertsPlainTextOnly)
 {
     auto *rich = new QMimeData;
@@ -170,12 +276,6 @@ TEST_F(Commands, EnterAndEscapeStartNoCommand)
     }
 }
 
-TEST_F(Commands, ExitClosesTheWindow)
-{
-    click(form.BitBtn3);
-    EXPECT_FALSE(form.isVisible());
-}
-
 TEST_F(Commands, PaneMenuSpeaksRussian)
 {
     const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -183,25 +283,42 @@ TEST_F(Commands, PaneMenuSpeaksRussian)
         && !QFile::exists(QStringLiteral(":/translations/qtbase_ru.qm")))
         GTEST_SKIP() << "the toolkit's Russian translation (qtbase_ru.qm) is not installed in "
                      << translations.toStdString();
+    // Every item, not one: the program loads the toolkit's Russian texts
+    // whatever the system's language, and all of them.
     std::unique_ptr<QMenu> menu(form.Edit->createStandardContextMenu());
     QStringList texts;
     for (const QAction *action : menu->actions())
         if (!action->isSeparator())
-            texts << action->text();
-    EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Копировать"))) << texts.join(u' ').toStdString();
+            texts << action->text().section(u'\t', 0, 0); // without the shortcut
+    ASSERT_GE(texts.size(), 5);
+    for (const QString &text : texts)
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^[^A-Za-z]*[а-яА-ЯёЁ][^A-Za-z]*$"))))
+            << text.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("&Копировать"))) << texts.join(u' ').toStdString();
 }
 
+// Run ends when the main window closes, by "Выход" or by the window's own
+// close box. Should it not, a guard ends it after a while and the test fails.
 TEST(Application, RunEndsWhenTheMainWindowIsClosed)
 {
     Application->CreateForm(&Calc);
-    // By "Выход", then by the window's own close box.
-    QTimer::singleShot(0, [] { QTest::mouseClick(Calc->BitBtn3, Qt::LeftButton); });
-    Application->Run();
-    EXPECT_FALSE(Calc->isVisible());
-
-    QTimer::singleShot(0, [] { Calc->close(); });
-    Application->Run();
-    EXPECT_FALSE(Calc->isVisible());
+    const auto runUntilClosed = [](const char *how, const std::function<void()> &close) {
+        bool stillRunning = false;
+        QTimer::singleShot(0, Calc, close);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            stillRunning = true;
+            Calc->close();
+            QCoreApplication::quit();
+        });
+        guard.start(5000);
+        Application->Run();
+        EXPECT_FALSE(stillRunning) << "Run went on after " << how;
+        EXPECT_FALSE(Calc->isVisible()) << how;
+    };
+    runUntilClosed("Выход", [] { QTest::mouseClick(Calc->BitBtn3, Qt::LeftButton); });
+    runUntilClosed("the close box", [] { Calc->close(); });
 
     // Once shown, the window carries the program's icon.
     EXPECT_FALSE(Calc->windowIcon().isNull());
@@ -209,4 +326,3 @@ TEST(Application, RunEndsWhenTheMainWindowIsClosed)
 }
 
 } // namespace
-

@@ -17,8 +17,7 @@ valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --num-call
 app=$!
 window=$(find_window 120) \
     || fail "no window under valgrind"
-sleep 2
-PRESS_PAUSE=3 # valgrind is slow
+# valgrind is slow: each step waits for what it brings about, with a deadline.
 press "$window" "$CALCULATE"
 report=$(read_report "$window" "$START_UP_REPORT" 60)
 [ "$report" = "$START_UP_REPORT" ] || fail "report under valgrind reads:

@@ -7,23 +7,25 @@
 # Then its memory map must show the theme and ibus plug-ins and nothing
 # under imageformats/.
 # That last check would pass as well if it could not see a plug-in, so it is
-# first made on a small window that reads its icon from a PNG file, as most
-# programs do: there the toolkit loads imageformats/*, and the check must
-# see them.
+# first made on a small window that reads its icon from a Windows .ico file,
+# a format the toolkit reads only through its image-format plug-in (the
+# window fails if it cannot read it), and the check must see it.
+# Plug-ins are known by the keys in their metadata, not by file names.
 # Linux only: it reads /proc/PID/maps.
-# Usage: with-xvfb.sh plugins.sh PROGRAM PNG_ICON_WINDOW ICON.png
+# Usage: with-xvfb.sh plugins.sh PROGRAM ICON_FILE_WINDOW ICON.ico
 set -euo pipefail
 program=$1
 sample_window=$2
 icon=$3
 work=$(mktemp -d)
 cleanup() {
-    end_processes ${app:-} ${sample:-} ${ibus:-} ${bus:-}
+    end_processes "${app:-}" "${sample:-}" "${ibus:-}" "${bus:-}"
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/calc-window.sh"
+source "$(dirname "$0")/../../tools/qt-plugins.sh"
 
 # The plug-in files mapped into process PID, one a line.
 plugins_of() {
@@ -31,6 +33,12 @@ plugins_of() {
 }
 mapped() { # PID PATTERN
     plugins_of "$1" | grep -- "$2" >/dev/null
+}
+# The mapped plug-in of a kind (its folder) with a key, if any.
+mapped_with_key() { # PID KIND KEY
+    local files
+    mapfile -t files < <(plugins_of "$1" | grep -- "/$2/")
+    qt_plugin_with_key "$3" "${files[@]}" >/dev/null
 }
 
 start_private_session "$work"
@@ -56,9 +64,9 @@ fi
 "$sample_window" "$icon" >"$work/sample.log" 2>&1 &
 sample=$!
 timeout 10 xdotool search --sync --onlyvisible --name '^Образец$' >/dev/null \
-    || fail "the PNG-icon window did not appear: $(cat "$work/sample.log")"
-mapped "$sample" '/imageformats/' \
-    || fail "the check sees no image-format plug-in even in a window that reads a PNG file:
+    || fail "the .ico-icon window did not appear: $(cat "$work/sample.log")"
+mapped_with_key "$sample" imageformats ico \
+    || fail "the check sees no .ico plug-in even in a window that reads an .ico file:
 $(plugins_of "$sample")"
 kill "$sample"
 wait "$sample" 2>/dev/null || true
@@ -85,24 +93,24 @@ until_true 20 type_letter \
     || fail "the number field reads '$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)', not 'д'"
 
 plugins=$(plugins_of "$app")
-platform=$(grep -m 1 '/platforms/libqxcb' <<<"$plugins") \
-    || fail "no X11 platform plug-in mapped: $plugins"
+mapfile -t platforms < <(grep /platforms/ <<<"$plugins")
+platform=$(qt_plugin_with_key xcb "${platforms[@]}") || fail "no X11 platform plug-in mapped: $plugins"
 plugin_dir=$(dirname "$(dirname "$platform")")
-if [ -e "$plugin_dir/platformthemes/libqgtk3.so" ]; then
-    mapped "$app" '/platformthemes/libqgtk3\.so$' || fail "GTK platform theme not loaded: $plugins"
+if qt_plugin_with_key gtk3 "$plugin_dir"/platformthemes/*.so >/dev/null; then
+    mapped_with_key "$app" platformthemes gtk3 || fail "GTK platform theme not loaded: $plugins"
 else
     echo "the GTK platform theme (package qt6-gtk-platformtheme) is not installed: not checked"
 fi
-mapped "$app" '/platforminputcontexts/libibusplatforminputcontextplugin\.so$' \
-    || fail "ibus input method not loaded: $plugins"
+mapped_with_key "$app" platforminputcontexts ibus || fail "ibus input method not loaded: $plugins"
 if [ -n "${ibus:-}" ]; then
     # The toolkit loads compose only when the input method it was asked for
     # is not usable.
-    ! mapped "$app" '/libcomposeplatforminputcontextplugin\.so$' \
+    ! mapped_with_key "$app" platforminputcontexts compose \
         || fail "ibus was loaded but not taken: compose is in use: $plugins"
     focused=$(ibus_call org.freedesktop.DBus.Properties.Get org.freedesktop.IBus CurrentInputContext 2>&1) \
         || fail "ibus knows no input context in use: $focused"
 fi
 ! mapped "$app" '/imageformats/' || fail "image-format plug-ins loaded: $plugins"
 
+# shellcheck disable=SC2001 # the folder taken off every line
 echo "plug-ins: $(sed "s|^$plugin_dir/||" <<<"$plugins" | paste -s -d ' ') mapped; none under imageformats/"

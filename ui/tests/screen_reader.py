@@ -10,6 +10,7 @@ import time
 import pyatspi
 
 DEADLINE_SECONDS = 30
+TEXT_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY}
 
 
 def application_of(pid):
@@ -26,8 +27,10 @@ def application_of(pid):
 
 
 def heard(accessible, depth=0):
-    """(depth, role, name, states, object) for the object and all below it."""
-    yield depth, accessible.getRoleName(), accessible.name, accessible.getState(), accessible
+    """(depth, role, name, states, object) for the object and all below it.
+    The role is AT-SPI's enumerated one: its spoken name differs between
+    versions ("push button", then "button")."""
+    yield depth, accessible.getRole(), accessible.name, accessible.getState(), accessible
     for child in accessible:
         if child is not None:
             yield from heard(child, depth + 1)
@@ -38,12 +41,13 @@ def main():
     application = application_of(pid)
     objects = list(heard(application))
     for depth, role, name, _, _ in objects:
-        print(f"{'  ' * depth}{role}: {name!r}")
+        print(f"{'  ' * depth}{role.value_nick}: {name!r}")
 
     problems = []
     top_level = [(role, name) for depth, role, name, _, _ in objects if depth == 1]
-    if ("frame", "Тревалон") not in top_level and ("window", "Тревалон") not in top_level:
-        problems.append(f"the window is heard as {top_level}, not a frame or window named «Тревалон»")
+    if (pyatspi.ROLE_FRAME, "Тревалон") not in top_level and (pyatspi.ROLE_WINDOW, "Тревалон") not in top_level:
+        heard_as = [(role.value_nick, name) for role, name in top_level]
+        problems.append(f"the window is heard as {heard_as}, not a frame or window named «Тревалон»")
 
     def find(role_choices, name):
         return next((accessible for _, role, heard_name, _, accessible in objects
@@ -52,25 +56,25 @@ def main():
     def has(role_choices, name):
         return find(role_choices, name) is not None
 
-    if not has({"text", "entry", "terminal", "document text"}, "Отчёт"):
+    if not has(TEXT_ROLES | {pyatspi.ROLE_TERMINAL, pyatspi.ROLE_DOCUMENT_TEXT}, "Отчёт"):
         problems.append("no text pane named «Отчёт»")
     for button in ("Очистить", "Подсчитать", "Выход"):
-        if not has({"push button"}, button):
+        if not has({pyatspi.ROLE_PUSH_BUTTON}, button):
             problems.append(f"no button named «{button}»")
     for field in ("регенерация здоровья на", "доп. регенерация магии на", "доп. регенерация движения",
                   "добавить товаров в магазин"):
-        if not has({"text", "entry"}, field):
+        if not has(TEXT_ROLES, field):
             problems.append(f"no number field named «{field}»")
 
     # A control one can tab to must say what it is.
-    unnamed = [role for _, role, name, states, _ in objects
+    unnamed = [role.value_nick for _, role, name, states, _ in objects
                if states.contains(pyatspi.STATE_FOCUSABLE) and not name.strip()]
     if unnamed:
         problems.append(f"focusable controls without a name: {unnamed}")
 
     # "Подсчитать" pressed as a screen reader user would, through its
     # action; the report is then read from the pane.
-    calculate, report = find({"push button"}, "Подсчитать"), find({"text"}, "Отчёт")
+    calculate, report = find({pyatspi.ROLE_PUSH_BUTTON}, "Подсчитать"), find({pyatspi.ROLE_TEXT}, "Отчёт")
     if calculate and report:
         calculate.queryAction().doAction(0)
         expected = "\n".join([

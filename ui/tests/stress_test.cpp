@@ -73,7 +73,11 @@ TEST_F(Stress, TenThousandCalculateAndClearCyclesKeepOneReportAndFlatMemory)
         GTEST_SKIP() << "resident memory not measurable here";
     std::printf("resident after 100 cycles: %lld KiB, after 10000: %lld KiB\n", afterFirstHundred / 1024,
                 afterLast / 1024);
-    EXPECT_LE(afterLast - afterFirstHundred, 2 << 20) << "memory grows with every cycle";
+    // The toolkit's caches settle within the first hundred cycles; after
+    // them this run grows by about 150 KiB. Half a mebibyte over 9 900
+    // cycles sees a loss of 64 bytes or more per cycle; a smaller one is for
+    // memcheck to find.
+    EXPECT_LE(afterLast - afterFirstHundred, 512 << 10) << "memory grows with every cycle";
 }
 
 TEST_F(Stress, MebibyteTextPastedIntoANumberFieldPricesCorrectly)
@@ -82,9 +86,12 @@ TEST_F(Stress, MebibyteTextPastedIntoANumberFieldPricesCorrectly)
         QString text;
         const char *line;
     } cases[] = {
-        {QStringLiteral("12") + QString(1 << 20, u'x'), "Добавить товар в магазин в кол-ве 12 шт. GOLD = 600000 QP = 12000"},
-        {QString(1 << 20, u'9'), "Добавить товар в магазин в кол-ве 2147483647 шт. GOLD = 107374182350000 QP = 2147483647000"},
-        {QString(1 << 20, u' ') + QStringLiteral("-3"), "Добавить товар в магазин в кол-ве -3 шт. GOLD = -150000 QP = -3000"},
+        {QStringLiteral("12") + QString(1 << 20, u'x'),
+         "Добавить товар в магазин в кол-ве 12 шт. GOLD = 600000 QP = 12000"},
+        {QString(1 << 20, u'9'),
+         "Добавить товар в магазин в кол-ве 2147483647 шт. GOLD = 107374182350000 QP = 2147483647000"},
+        {QString(1 << 20, u' ') + QStringLiteral("-3"),
+         "Добавить товар в магазин в кол-ве -3 шт. GOLD = -150000 QP = -3000"},
     };
     form.BitBtn1->click();
     form.CheckBox13->Checked = true;

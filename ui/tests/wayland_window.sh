@@ -11,8 +11,9 @@ program=$1
 app_id=$2
 plugins=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -e "$plugins/platforms/libqwayland-generic.so" ] \
-    || { echo "SKIP: no Qt Wayland plug-in in $plugins/platforms" >&2; exit 77; }
+source "$(dirname "$0")/../../tools/qt-plugins.sh"
+qt_plugin_with_key wayland "$plugins"/platforms/*.so >/dev/null \
+    || { echo "SKIP: no Qt Wayland platform plug-in (key \"wayland\") in $plugins/platforms" >&2; exit 77; }
 source "$(dirname "$0")/../../tools/calc-accessible.sh"
 work=$(mktemp -d)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -31,16 +32,21 @@ for _ in $(seq 50); do
     [ "${outer_height:-}" = 550 ] && break
     sleep 0.1
 done
-grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$log" \
+# libwayland names the object "xdg_toplevel@16" up to 1.22, "xdg_toplevel#16" since.
+grep -Eq "xdg_toplevel[@#][0-9]+\.set_app_id\(\"$app_id\"\)" "$log" \
     || fail "app id: $(grep -o 'set_app_id([^)]*)' "$log" || echo none)"
 read -r min_width min_height <<<"$(last_request set_min_size)"
 read -r max_width max_height <<<"$(last_request set_max_size)"
 [ "$min_width $min_height" = "$max_width $max_height" ] \
     || fail "resizable: from ${min_width}x$min_height to ${max_width}x$max_height"
-[ "$max_width" -eq 520 ] || fail "client width $max_width"
+# The protocol sizes the window by its geometry, title bar included, as Qt
+# 6.8 sends it; Qt 6.4 sends the client area's size, 520 wide.
+[ "$max_width $max_height" = "${outer_width:-} ${outer_height:-}" ] || [ "$max_width" -eq 520 ] \
+    || fail "fixed at ${max_width}x$max_height: neither the window's ${outer_width:-?}x${outer_height:-?} nor 520 wide"
+[ "${outer_width:-0}" -ge 520 ] || fail "window ${outer_width:-?} wide, narrower than its 520-pixel client area"
 [ "${outer_height:-}" = 550 ] \
     || fail "outer height ${outer_height:-unknown}, client $max_height high"
-echo "wayland window: app id $app_id; client ${max_width}x$max_height, fixed;" \
+echo "wayland window: app id $app_id; fixed at ${max_width}x$max_height;" \
     "with the title bar ${outer_width}x$outer_height"
 
 a11y_press "push button" "Выход" || fail "could not press Выход"

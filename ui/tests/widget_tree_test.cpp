@@ -1,37 +1,63 @@
-// The window's whole widget tree, as the description builds it, against the
-// dump recorded in widget_tree.txt: every widget's class, name, properties,
-// the font it really gets, and the focus chain. A change to how the window is
-// built that changes anything here shows up as a difference; a change that
-// moves controls on purpose records a new dump
-// (UPDATE_WIDGET_TREE=ui/tests/widget_tree.txt build/ui/tests/calc_tests).
+// The window as built from its form description, against the record in
+// widget_tree.txt: for every control the description names, in the tree's
+// order, its class, name, the font it really gets, its geometry, and each
+// property the description sets, read back from the built control; then the
+// order Tab moves focus in. What the toolkit computes on its own (size hints,
+// properties a newer Qt adds, its internal child widgets) is left out, so the
+// record holds on every toolkit version and style the program is built with.
+// A change that moves controls on purpose records anew
+// (UPDATE_WIDGET_TREE=$PWD/ui/tests/widget_tree.txt build/ui/tests/calc_tests --gtest_filter=WidgetTree*).
 #include "calc.h"
 #include "test_support.h"
 
 #include <QFile>
 #include <QFontInfo>
+#include <QHash>
 #include <QMetaProperty>
 #include <QRect>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #ifndef WIDGET_TREE_DUMP
 #error "the build names the recorded dump: WIDGET_TREE_DUMP"
 #endif
+#ifndef FORM_DESCRIPTION
+#error "the build names the window's form description: FORM_DESCRIPTION"
+#endif
 
 namespace {
 
-// Properties whose value depends on the desktop the test runs on, or that
-// restate what is dumped otherwise (the font is dumped as resolved; the
-// pane's HTML repeats its text with the requested font's name).
-bool isIgnored(const char *name)
+// The properties the description sets, by control name, in its order. The
+// font is dumped as resolved instead of as requested.
+QHash<QString, QStringList> describedProperties(QString *error)
 {
-    static const char *const ignored[] = {"palette", "font", "cursor", "locale", "windowIcon", "html", "markdown",
-                                          "frameGeometry", "normalGeometry", "screen"};
-    for (const char *each : ignored)
-        if (qstrcmp(name, each) == 0)
-            return true;
-    return false;
+    QHash<QString, QStringList> properties;
+    QFile file(QStringLiteral(FORM_DESCRIPTION));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return properties;
+    }
+    QXmlStreamReader xml(&file);
+    QStringList open; // the widgets enclosing the current element
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"widget") {
+            open << xml.attributes().value(QLatin1String("name")).toString();
+            properties.insert(open.last(), {});
+        } else if (xml.isEndElement() && xml.name() == u"widget") {
+            open.removeLast();
+        } else if (xml.isStartElement() && xml.name() == u"property" && !open.isEmpty()) {
+            const QString name = xml.attributes().value(QLatin1String("name")).toString();
+            if (name != u"font")
+                properties[open.last()] << name;
+            xml.skipCurrentElement();
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return properties;
 }
 
 QString text(const QVariant &value, const QMetaProperty *property = nullptr)
@@ -62,48 +88,61 @@ QString text(const QVariant &value, const QMetaProperty *property = nullptr)
     return QStringLiteral("<%1>").arg(QString::fromLatin1(value.typeName()));
 }
 
-void dumpWidget(const QWidget *widget, int depth, QStringList &lines)
+void dumpWidget(const QWidget *widget, const QHash<QString, QStringList> &described, int depth, QStringList &lines)
 {
-    const QString indent(depth * 2, u' ');
-    const QFontInfo font(widget->font());
-    lines << indent + QStringLiteral("%1 \"%2\" font: %3 %4px%5%6%7")
-                          .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
-                               font.family())
-                          .arg(font.pixelSize())
-                          .arg(font.bold() ? QStringLiteral(" bold") : QString(),
-                               font.italic() ? QStringLiteral(" italic") : QString(),
-                               widget->font().underline() ? QStringLiteral(" underline") : QString());
-    const QMetaObject *meta = widget->metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (!property.isReadable() || isIgnored(property.name()))
-            continue;
-        lines << indent + QStringLiteral("  %1 = %2")
-                              .arg(QString::fromLatin1(property.name()), text(property.read(widget), &property));
+    const auto found = described.constFind(widget->objectName());
+    if (found != described.cend()) {
+        const QString indent(depth * 2, u' ');
+        const QFontInfo font(widget->font());
+        lines << indent + QStringLiteral("%1 \"%2\" font: %3 %4px%5%6%7")
+                              .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
+                                   font.family())
+                              .arg(font.pixelSize())
+                              .arg(font.bold() ? QStringLiteral(" bold") : QString(),
+                                   font.italic() ? QStringLiteral(" italic") : QString(),
+                                   widget->font().underline() ? QStringLiteral(" underline") : QString());
+        QStringList names = *found;
+        if (!names.contains(u"geometry"))
+            names.prepend(QStringLiteral("geometry")); // as placed, wherever it comes from
+        const QMetaObject *meta = widget->metaObject();
+        for (const QString &name : names) {
+            const int index = meta->indexOfProperty(name.toLatin1().constData());
+            if (index < 0) { // kept by the layer as a dynamic property, or else lost
+                const QVariant value = widget->property(name.toLatin1().constData());
+                lines << indent + QStringLiteral("  %1 (dynamic) = %2")
+                                      .arg(name, value.isValid() ? text(value) : QStringLiteral("<not set>"));
+                continue;
+            }
+            const QMetaProperty property = meta->property(index);
+            lines << indent + QStringLiteral("  %1 = %2").arg(name, text(property.read(widget), &property));
+        }
+        ++depth;
     }
-    for (const QByteArray &name : widget->dynamicPropertyNames())
-        if (!name.startsWith("_q_"))
-            lines << indent + QStringLiteral("  %1 (dynamic) = %2")
-                                  .arg(QString::fromLatin1(name), text(widget->property(name.constData())));
     for (const QObject *child : widget->children())
         if (child->isWidgetType())
-            dumpWidget(static_cast<const QWidget *>(child), depth + 1, lines);
+            dumpWidget(static_cast<const QWidget *>(child), described, depth, lines);
 }
 
-QStringList dump(const QWidget *form)
+QStringList dump(const QWidget *form, const QHash<QString, QStringList> &described)
 {
     QStringList lines;
-    dumpWidget(form, 0, lines);
-    lines << QStringLiteral("focus chain:");
+    dumpWidget(form, described, 0, lines);
+    // The controls Tab reaches, in order; a control's own inner widgets are
+    // the toolkit's.
+    lines << QStringLiteral("tab order:");
     for (const QWidget *w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
-        lines << QStringLiteral("  %1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+        if (described.contains(w->objectName()) && (w->focusPolicy() & Qt::TabFocus))
+            lines << QStringLiteral("  %1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
     return lines;
 }
 
 TEST(WidgetTree, IsTheRecordedOne)
 {
+    QString error;
+    const auto described = describedProperties(&error);
+    ASSERT_TRUE(error.isEmpty()) << FORM_DESCRIPTION << ": " << error.toStdString();
     const TCalc form(Application);
-    const QStringList actual = dump(&form);
+    const QStringList actual = dump(&form, described);
 
     if (const QString update = qEnvironmentVariable("UPDATE_WIDGET_TREE"); !update.isEmpty()) {
         QFile out(update);

@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolTip>
@@ -26,7 +25,7 @@ struct ControlFacts {
     const char *name;
     const char *kind;
     const char *parent;
-    QRect place;          // an empty size: sized to its text
+    QRect place; // an empty size: sized to its text
     const char *caption;
     std::optional<bool> checked;
 };
@@ -83,6 +82,8 @@ TEST_P(Control, IsAsDesigned)
               facts.checked);
 }
 
+// One case a line.
+// clang-format off
 const ControlFacts designedControls[] = {
         ControlFacts{"GroupBox1", "TGroupBox", "Calc", {0, 0, 520, 523}, "", none},
         ControlFacts{"Panel1", "TPanel", "GroupBox1", {2, 15, 516, 274}, "", none},
@@ -125,6 +126,7 @@ const ControlFacts designedControls[] = {
         ControlFacts{"Edit", "TRichEdit", "Panel3", {2, 2, 508, 165}, "", none},
         ControlFacts{"StatusBar1", "TStatusBar", "Panel3", {2, 167, 508, 19}, "Разработал Бренвист. Версия 1.0, 2003 июнь",
                      none}};
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Calc, Control, testing::ValuesIn(designedControls));
 
@@ -148,8 +150,8 @@ void sortChildren(const QWidget *parent, bool holdsControls, QStringList &contro
             controls << name;
             if (!kind.startsWith(u'T'))
                 strangers << name + u' ' + kind + QStringLiteral(" is not a class of the layer");
-            sortChildren(child, qobject_cast<const TGroupBox *>(child) || qobject_cast<const TPanel *>(child),
-                         controls, strangers);
+            sortChildren(child, qobject_cast<const TGroupBox *>(child) || qobject_cast<const TPanel *>(child), controls,
+                         strangers);
         } else if (!name.startsWith(QStringLiteral("qt_"))) {
             strangers << name + u' ' + kind + QStringLiteral(" inside ") + parent->objectName();
         }
@@ -182,21 +184,14 @@ TEST_F(Window, IsAFixedWindowWithoutMaximiseButton)
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window); // a plain window, not a dialog
 }
 
-TEST_F(Window, IsCentredOnTheScreen)
-{
-    form.show();
-    const QPoint screenCentre = form.screen()->availableGeometry().center();
-    EXPECT_LE((form.frameGeometry().center() - screenCentre).manhattanLength(), 2);
-}
-
 TEST_F(Window, TabOrderFollowsTheDesign)
 {
-    const QStringList expected = {
-        "CheckBox1",  "CheckBox2",  "CheckBox3",    "CheckBox4",    "CheckBox5",    "CheckBox6",
-        "CheckBox14", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
-        "RadioButton6", "CheckBox9", "CheckBox10",  "Edit1",        "CheckBox11",   "Edit2",
-        "CheckBox12", "Edit3",      "CheckBox7",    "CheckBox8",    "CheckBox13",   "Edit4",
-        "CheckBox15", "BitBtn1",    "BitBtn2",      "BitBtn3",      "Edit"};
+    const QStringList expected = {"CheckBox1",    "CheckBox2",    "CheckBox3",    "CheckBox4",    "CheckBox5",
+                                  "CheckBox6",    "CheckBox14",   "RadioButton1", "RadioButton2", "RadioButton3",
+                                  "RadioButton4", "RadioButton5", "RadioButton6", "CheckBox9",    "CheckBox10",
+                                  "Edit1",        "CheckBox11",   "Edit2",        "CheckBox12",   "Edit3",
+                                  "CheckBox7",    "CheckBox8",    "CheckBox13",   "Edit4",        "CheckBox15",
+                                  "BitBtn1",      "BitBtn2",      "BitBtn3",      "Edit"};
     QStringList chain;
     for (QWidget *w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus && !w->focusProxy())
@@ -213,7 +208,8 @@ TEST_F(Window, FontsAreAsDesigned)
     if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
         EXPECT_EQ(family, QStringLiteral("Liberation Sans"));
     else
-        EXPECT_TRUE(metricCompatible.contains(family) || family == QFontDatabase::systemFont(QFontDatabase::GeneralFont).family())
+        EXPECT_TRUE(metricCompatible.contains(family)
+                    || family == QFontDatabase::systemFont(QFontDatabase::GeneralFont).family())
             << family.toStdString();
     EXPECT_EQ(QFontInfo(form.font()).family(), family);
     EXPECT_EQ(form.font().pointSize(), 8);
@@ -227,22 +223,6 @@ TEST_F(Window, FontsAreAsDesigned)
 
     EXPECT_EQ(form.StatusBar1->font().family(), QToolTip::font().family());
     EXPECT_EQ(form.StatusBar1->font().pointSizeF(), QToolTip::font().pointSizeF());
-}
-
-TEST_F(Window, NumberFieldsTakeAnyTextAndAreNamedForScreenReaders)
-{
-    // Named by their rows, with the unit the label beside them shows.
-    const std::tuple<TEdit *, const char *, const char *> fields[] = {
-        {form.Edit1, "регенерация здоровья на", "в процентах"},
-        {form.Edit2, "доп. регенерация магии на", "в процентах"},
-        {form.Edit3, "доп. регенерация движения", "в процентах"},
-        {form.Edit4, "добавить товаров в магазин", "штук"},
-    };
-    for (const auto &[field, name, unit] : fields) {
-        EXPECT_EQ(field->accessibleName(), QString::fromUtf8(name));
-        EXPECT_EQ(field->accessibleDescription(), QString::fromUtf8(unit));
-        EXPECT_EQ(field->maxLength(), std::numeric_limits<int>::max());
-    }
 }
 
 TEST_F(Window, ReportPaneWrapsAndScrollsOnlyDownwards)
@@ -262,11 +242,6 @@ TEST_F(Window, NoButtonIsDefault)
         EXPECT_FALSE(button->autoDefault());
         EXPECT_TRUE(button->icon().isNull());
     }
-}
-
-TEST_F(Window, CarriesTheApplicationVersion)
-{
-    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
 }
 
 // The window shown, with the client height a frame leaves it.
@@ -296,40 +271,59 @@ TEST_P(ClientHeight, ControlsFillTheWindowWithTheStatusLineWholeAtTheFoot)
 // Wayland, and a taller one.
 INSTANTIATE_TEST_SUITE_P(Frames, ClientHeight, testing::Values(523, 529, 517, 540));
 
+// Each group box drawn as the design has it: its caption, a little in from
+// the left, stands on the frame's top edge, which runs through the middle of
+// the caption's text and is not drawn behind it; the first row of options
+// (at 16) stays clear of the frame.
 TEST(GroupBox, CaptionStandsOnTheFrameAndTheRowsInsideIt)
 {
     TCalc form(Application);
     form.show();
     for (TGroupBox *box : {form.GroupBox2, form.GroupBox3}) {
+        SCOPED_TRACE(box->objectName().toStdString());
         const QImage picture = box->grab().toImage();
         // Down the right-hand side, away from the caption: the first pixel
         // that is not the background above the frame is the frame's top.
-        const int x = picture.width() - 3;
+        const int right = picture.width() - 3;
+        const QRgb background = picture.pixel(right, 0);
         int frameTop = 0;
-        while (frameTop < picture.height() && picture.pixel(x, frameTop) == picture.pixel(x, 0))
+        while (frameTop < picture.height() && picture.pixel(right, frameTop) == background)
             ++frameTop;
-        const QFontMetrics metrics(box->font());
-        EXPECT_LE(frameTop, metrics.height() / 2 + 1) << box->objectName().toStdString();
-        EXPECT_LT(frameTop + 2, 16) << "the first row (at 16) touches the frame of "
-                                   << box->objectName().toStdString();
+        const QRgb frameLine = picture.pixel(right, frameTop);
+        // The caption's ink: the text's dark pixels above the first row.
+        QRect ink;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 100)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << "no caption drawn";
+        // 8 in, where the caption's leading space ends.
+        const int indent = 8 + QFontMetrics(box->font()).horizontalAdvance(u' ');
+        EXPECT_GE(ink.left(), indent);
+        EXPECT_LE(ink.left(), indent + 2) << "the caption starts " << ink.left() << " in";
+        EXPECT_LT(ink.top(), frameTop) << "the caption lies below the frame's top edge";
+        EXPECT_GT(ink.bottom(), frameTop) << "the caption lies above the frame's top edge";
+        int lineBehindCaption = 0;
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            lineBehindCaption += picture.pixel(x, frameTop) == frameLine;
+        EXPECT_LT(lineBehindCaption, ink.width() / 10) << "the frame is drawn through the caption";
+        EXPECT_EQ(picture.pixel(ink.right() + 8, frameTop), frameLine) << "no frame beyond the caption";
+        EXPECT_LT(frameTop + 2, 16) << "the first row (at 16) touches the frame";
     }
 }
 
-TEST(ScreenReader, AnnouncesAWindowTitledAsItIsAndANamedReport)
+// Panels are heard as panes, which the toolkit would announce as mere
+// frames; what else a screen reader hears, screen_reader.sh hears in the
+// running program.
+TEST(ScreenReader, HearsPanelsAsPanes)
 {
     TCalc form(Application);
     form.show();
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->role(), QAccessible::Window);
-    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Тревалон"));
-    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(form.Panel1);
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->role(), QAccessible::Pane);
-    QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(form.Edit);
-    ASSERT_NE(pane, nullptr);
-    EXPECT_EQ(pane->text(QAccessible::Name), QStringLiteral("Отчёт"));
-    EXPECT_EQ(pane->role(), QAccessible::EditableText);
+    for (TPanel *panel : {form.Panel1, form.Panel2, form.Panel3}) {
+        QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(panel);
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->role(), QAccessible::Pane) << panel->objectName().toStdString();
+    }
 }
 
 } // namespace

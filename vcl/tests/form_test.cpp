@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include <QTest>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
@@ -167,10 +168,22 @@ TEST(Lines, EveryAddedTextIsALine)
     EXPECT_EQ(form.Pane->toPlainText(), QStringLiteral("a\n\nb\n"));
 }
 
+TEST(Lines, AreAddedAsPlainTextWhateverThePaneHeld)
+{
+    TButtons form(Application);
+    form.Pane->setHtml(QStringLiteral("<b>жирный</b>"));
+    form.Pane->Clear();
+    form.Pane->Lines->Add(QStringLiteral("<i>не курсив</i> & всё"));
+    EXPECT_EQ(form.Pane->toPlainText(), QStringLiteral("<i>не курсив</i> & всё"));
+    EXPECT_FALSE(form.Pane->document()->begin().begin().fragment().charFormat().font().bold());
+}
+
 TEST(Lines, WhatTheProgramWroteCannotBeUndoneButTheUsersTypingCan)
 {
     TButtons form(Application);
     form.show();
+    form.Pane->Lines->Add(QStringLiteral("прежний итог"));
+    form.Pane->Clear();
     form.Pane->Lines->Add(QStringLiteral("итог"));
     form.Pane->setFocus();
     form.Pane->moveCursor(QTextCursor::End);

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Serves a built site on 127.0.0.1 as any static web server would be set up
+for it: .wasm as application/wasm, and the precompressed .br or .gz copy of a
+file to a browser that accepts that encoding.
+
+Usage: serve.py DIRECTORY [PORT]   (PORT 0, the default, takes a free one)
+Prints the address once it is listening."""
+import functools
+import http.server
+import os
+import sys
+
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
+class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".wasm": "application/wasm",
+        ".js": "text/javascript",
+        ".html": "text/html; charset=utf-8",
+        ".svg": "image/svg+xml",
+    }
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        accepted = {part.split(";")[0].strip() for part in self.headers.get("Accept-Encoding", "").split(",")}
+        if os.path.isfile(path):
+            for encoding, suffix in ENCODINGS:
+                if encoding in accepted and os.path.isfile(path + suffix):
+                    return self.send_encoded(path, encoding, suffix)
+        return super().send_head()
+
+    def send_encoded(self, path, encoding, suffix):
+        file = open(path + suffix, "rb")
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(os.fstat(file.fileno()).st_size))
+        self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return file
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def log_message(self, format, *args):
+        if os.environ.get("SERVE_LOG"):
+            super().log_message(format, *args)
+
+
+def make_server(directory, port=0):
+    handler = functools.partial(SiteHandler, directory=directory)
+    return http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    server = make_server(sys.argv[1], int(sys.argv[2]) if len(sys.argv) == 3 else 0)
+    print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,43 @@
+// The layer's test form with a handler that fails after writing its line,
+// built for the browser: the error box must be shown, and the program must
+// go on once it is closed. Says on its output which box it shows and when
+// the box is gone, and what font the controls that take the system's
+// tool-tip font get, for the browser test to read.
+#include "application.h"
+#include "fixture_forms.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolTip>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int ProgramMain()
+{
+    Application->Initialize();
+    Application->Title = u"Тревалон"_s;
+    TButtons *form = nullptr;
+    Application->CreateForm(&form);
+    form->afterTheLine = [] { throw Exception(u"Сбой для проверки"_s); };
+
+    // The font the status line takes, which must be the window's.
+    std::printf("tool-tip font: %s\n", qUtf8Printable(QToolTip::font().family()));
+    auto *watch = new QTimer(QCoreApplication::instance());
+    QObject::connect(watch, &QTimer::timeout, [showing = false]() mutable {
+        const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->isVisible() && !showing) {
+            std::printf("error box: %s | %s\n", qUtf8Printable(box->windowTitle()), qUtf8Printable(box->text()));
+            showing = true;
+        } else if (!box && showing) {
+            std::printf("error box closed\n");
+            showing = false;
+        }
+        std::fflush(stdout);
+    });
+    watch->start(50);
+    Application->Run();
+    return 0;
+}
