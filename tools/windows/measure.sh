@@ -18,13 +18,13 @@ require() { command -v "$1" >/dev/null || { echo "measure: $1 missing" >&2; exit
 require wine
 
 map_time=$out/map_time
-[ -x "$map_time" ] && [ "$map_time" -nt "$root/ui/bench/map_time.cpp" ] \
-    || g++ -O2 -std=c++20 -o "$map_time" "$root/ui/bench/map_time.cpp" -lxcb
+if ! [ "$map_time" -nt "$root/ui/bench/map_time.cpp" ]; then
+    g++ -O2 -std=c++20 -o "$map_time" "$root/ui/bench/map_time.cpp" -lxcb
+fi
 # map_time starts a program without arguments: one script for each.
-for program in calc one_label; do
-    printf '#!/bin/sh\nexec wine "%s"\n' "${!program}" >"$work/$program"
-    chmod +x "$work/$program"
-done
+printf '#!/bin/sh\nexec wine "%s"\n' "$calc" >"$work/calc"
+printf '#!/bin/sh\nexec wine "%s"\n' "$one_label" >"$work/one_label"
+chmod +x "$work/calc" "$work/one_label"
 # One wine server for all the runs, as on Windows the system is up already.
 wineserver -p
 "$map_time" "$work/calc" >/dev/null

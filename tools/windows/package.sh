@@ -57,4 +57,4 @@ TEXT
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" \
     -DICON="$root/ui/icon/trevalon-calc.ico" -DOUTFILE="$out/$name-setup.exe" \
     "$root/packaging/windows/installer.nsi"
-ls -l "$out/$name.zip" "$out/$name-setup.exe" | awk '{ print $5, $9 }'
+stat -c '%s bytes: %n' "$out/$name.zip" "$out/$name-setup.exe"
