@@ -2,7 +2,7 @@
 # The Windows build, made and proven here: estimate/ cross-built and tested
 # under wine; Qt for Windows built once into the cache; the program and its
 # window tests built against it and run under wine in Xvfb; the program
-# driven end to end; the zip and the installer users download, the installer
+# driven end to end, and its start-up failure seen; the zip and the installer users download, the installer
 # tried silently; the start-up time and download size measured against a
 # one-label window built the same way; pictures at 96 and 192 dpi.
 # Run by ./build.sh windows, which installs the packages. JOBS: build jobs;
@@ -67,6 +67,7 @@ one_label=$out/program/ui/bench/minimal_window.exe
 
 step "the program end to end under wine"
 tools/with-xvfb.sh tools/windows/end-to-end.sh "$calc"
+tools/with-xvfb.sh tools/windows/startup-failure.sh "$calc"
 
 step "the downloads"
 tools/windows/package.sh "$calc" "$qt" "$out"
