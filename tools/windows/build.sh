@@ -2,9 +2,10 @@
 # The Windows build, made and proven here: estimate/ cross-built and tested
 # under wine; Qt for Windows built once into the cache; the program and its
 # window tests built against it and run under wine in Xvfb; the program
-# driven end to end, and its start-up failure seen; the zip and the installer users download, the installer
-# tried silently; the start-up time and download size measured against a
-# one-label window built the same way; pictures at 96 and 192 dpi.
+# driven end to end, and its start-up failure seen; the zip and the
+# installer users download, the installer tried silently; the start-up time
+# and download size measured against a one-label window built the same way;
+# pictures at 96 and 192 dpi.
 # Run by ./build.sh windows, which installs the packages. JOBS: build jobs;
 # QT_JOBS: jobs for Qt alone (JOBS). Everything is left under build-windows/.
 set -euo pipefail
