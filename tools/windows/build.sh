@@ -61,7 +61,10 @@ echo "built in $((SECONDS - program_started)) s" >&2
 # The recorded widget tree holds sizes that the style computes, and it was
 # recorded with Fusion: left out until it compares only what the form
 # description sets.
-tools/with-xvfb.sh ctest --test-dir "$out/program" -L window -E '^WidgetTree\.' -j "$jobs" --output-on-failure
+# Under load a wine process now and then hangs as it exits, its test passed
+# (seen at 2 cores): a test that times out runs again, one that fails does not.
+tools/with-xvfb.sh ctest --test-dir "$out/program" -L window -E '^WidgetTree\.' -j "$jobs" --output-on-failure \
+    --repeat after-timeout:3
 
 calc=$out/program/ui/trevalon-calc.exe
 one_label=$out/program/ui/bench/minimal_window.exe
