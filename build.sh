@@ -4,8 +4,10 @@
 #   ./build.sh test         install what is missing, build, run every test
 #   ./build.sh sanitize     every test again, built with AddressSanitizer and UBSan
 #   ./build.sh clang        every test again, built with clang
-#   ./build.sh windows      estimate/ and its tests cross-built for Windows (MinGW-w64),
-#                           run under wine; the program's Windows resource compiled
+#   ./build.sh windows      the program and its tests cross-built for Windows (MinGW-w64) against
+#                           a static Qt built once into the cache, run under wine in Xvfb; the zip
+#                           and the installer into build-windows/, tried under wine; start-up and
+#                           size measured; pictures at 96 and 192 dpi (see tools/windows/build.sh)
 #   ./build.sh web          the calculator as a web site (WebAssembly) in build-web/site, Qt for the
 #                           web built once into the cache; measured against a one-label window
 #   ./build.sh web test     the same, then the tests in headless Chromium
@@ -41,7 +43,11 @@ WEB_PACKAGES="cmake make ninja-build qt6-base-dev emscripten binaryen brotli fon
     chromium python3-websocket"
 FUZZ_PACKAGES="cmake make clang libclang-rt-dev"
 BENCH_PACKAGES="libxcb1-dev"
-WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest wine wine64"
+# Windows: Qt built from Debian's source (dpkg-dev unpacks it, perl runs its
+# header tool) with Ninja; the tests under wine in Xvfb; the zip and the
+# installer (nsis); map_time's X library.
+WINDOWS_PACKAGES="cmake make ninja-build perl dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest
+    wine wine64 fonts-wine xvfb xdotool xclip x11-utils openbox imagemagick zip unzip nsis libxcb1-dev"
 
 # The oldest CMake and Qt the build files are written for.
 MINIMUM_CMAKE=3.25
@@ -139,25 +145,7 @@ clang)
     ;;
 windows)
     install_packages $WINDOWS_PACKAGES $BUILD_PACKAGES
-    toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
-    # GoogleTest from Debian's sources, built with the same toolchain.
-    cmake -S /usr/src/googletest -B build-windows/googletest -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$PWD/build-windows/googletest-install"
-    cmake --build build-windows/googletest -j "$JOBS"
-    cmake --install build-windows/googletest >/dev/null
-    # Wine kept to its own folder, quiet, and without offering to install Mono or Gecko.
-    export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    # Set up once before the tests are listed, which would otherwise time out on it.
-    wine wineboot --init
-    wineserver --wait
-    cmake -S estimate -B build-windows/estimate -DCMAKE_TOOLCHAIN_FILE="$toolchain" $WARNINGS \
-        -DBUILD_TESTING=ON -DCMAKE_FIND_ROOT_PATH="$PWD/build-windows/googletest-install"
-    cmake --build build-windows/estimate -j "$JOBS"
-    ctest --test-dir build-windows/estimate -j "$JOBS" --output-on-failure
-    # The program's resource as the build files write it: icon and version information.
-    cmake -S . -B build $WARNINGS >/dev/null
-    x86_64-w64-mingw32-windres build/ui/trevalon-calc.rc -O coff -o build-windows/trevalon-calc.rc.o
-    say "Windows resource compiled: build-windows/trevalon-calc.rc.o"
+    JOBS=$JOBS tools/windows/build.sh
     ;;
 web)
     install_packages $WEB_PACKAGES

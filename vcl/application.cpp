@@ -51,9 +51,14 @@ void TApplication::Initialize()
     // Run ends when the main form closes, not when the last window does.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    if (translator_.load(QLocale(QLocale::Russian, QLocale::Russia), u"qtbase"_s, u"_"_s,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator_);
+    // The toolkit's own texts in Russian: from the program's resources where
+    // it carries them (a toolkit linked in has no translations folder on the
+    // user's machine), else from the toolkit's installed translations.
+    for (const QString &folder : {u":/translations"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
+        if (translator_.load(QLocale(QLocale::Russian, QLocale::Russia), u"qtbase"_s, u"_"_s, folder)) {
+            QCoreApplication::installTranslator(&translator_);
+            break;
+        }
 
     QApplication::setStyle(new TStyle);
     registerCarriedFonts();

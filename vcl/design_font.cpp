@@ -19,11 +19,20 @@ constexpr auto designFamily = "MS Sans Serif"_L1;
 // those made to Arial's: no face is made to the design font's own), else the
 // system's own: looked up once, and then named directly, which spares the
 // font system a search for a family it does not have.
+// Windows has the design font only as a bitmap face, which the toolkit draws
+// for the first 256 code points alone, so that every Cyrillic text would fall
+// back to another family: there its scalable successor, drawn to the same
+// metrics, comes first.
 const QString &designFamilySubstitute()
 {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
-        for (const QString &candidate : {QString(designFamily), u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s})
+#ifdef Q_OS_WIN
+        const QString preferred = u"Microsoft Sans Serif"_s;
+#else
+        const QString preferred = designFamily;
+#endif
+        for (const QString &candidate : {preferred, u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s})
             if (installed.contains(candidate))
                 return candidate;
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();

@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$1"
 source tools/require.sh
 require shellcheck
-scripts=(build.sh .ci/run tools/*.sh tools/tests/*.sh ui/tests/*.sh ui/bench/*.sh packaging/tests/*.sh)
+scripts=(build.sh .ci/run tools/*.sh tools/tests/*.sh tools/windows/*.sh ui/tests/*.sh ui/bench/*.sh packaging/tests/*.sh)
 shellcheck --external-sources "${scripts[@]}"
 echo "shellcheck: ${#scripts[@]} scripts clean"

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -340,7 +341,8 @@ TEST_F(Commands, EnterAndEscapeStartNoCommand)
 TEST_F(Commands, PaneMenuSpeaksRussian)
 {
     const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!QDir(translations).exists(QStringLiteral("qtbase_ru.qm")))
+    if (!QDir(translations).exists(QStringLiteral("qtbase_ru.qm"))
+        && !QFile::exists(QStringLiteral(":/translations/qtbase_ru.qm")))
         GTEST_SKIP() << "the toolkit's Russian translation (qtbase_ru.qm) is not installed in "
                      << translations.toStdString();
     // Every item, not one: the program loads the toolkit's Russian texts

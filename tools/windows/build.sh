@@ -1,0 +1,93 @@
+#!/bin/bash
+# The Windows build, made and proven here: estimate/ cross-built and tested
+# under wine; Qt for Windows built once into the cache; the program and its
+# window tests built against it and run under wine in Xvfb; the program
+# driven end to end, and its start-up failure seen; the zip and the
+# installer users download, the installer tried silently; the start-up time
+# and download size measured against a one-label window built the same way;
+# pictures at 96 and 192 dpi.
+# Run by ./build.sh windows, which installs the packages. JOBS: build jobs;
+# QT_JOBS: jobs for Qt alone (JOBS). Everything is left under build-windows/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+jobs=${JOBS:-$(nproc)}
+out=$root/build-windows
+cache=${TREVALON_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trevalon-calc}
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+warnings=(${WARNINGS_AS_ERRORS:+-DCMAKE_COMPILE_WARNING_AS_ERROR=$WARNINGS_AS_ERRORS})
+step() { printf '\n== %s\n' "$*" >&2; }
+mkdir -p "$out"
+
+step "GoogleTest for Windows"
+cmake -S /usr/src/googletest -B "$out/googletest" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$out/googletest-install" >/dev/null
+cmake --build "$out/googletest" -j "$jobs" >/dev/null
+cmake --install "$out/googletest" >/dev/null
+
+step "wine prefix"
+# Set up before the tests are listed, which would otherwise time out on it.
+tools/windows/wine-prefix.sh "$out/wine"
+export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+step "estimate/ alone, tested under wine"
+cmake -S estimate -B "$out/estimate" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${warnings[@]}" \
+    -DBUILD_TESTING=ON -DCMAKE_FIND_ROOT_PATH="$out/googletest-install" >/dev/null
+cmake --build "$out/estimate" -j "$jobs" >/dev/null
+ctest --test-dir "$out/estimate" -j "$jobs" --output-on-failure
+
+step "Qt for Windows"
+qt_started=$SECONDS
+qt=$(tools/windows/build-qt.sh "$cache" "${QT_JOBS:-$jobs}")
+qt_seconds=$((SECONDS - qt_started))
+echo "Qt: $qt ($qt_seconds s)" >&2
+
+step "the program and its tests"
+program_started=$SECONDS
+# A build against another Qt starts afresh: its cache holds that Qt's features.
+[ "$(cat "$out/program/qt-prefix" 2>/dev/null)" = "$qt" ] || rm -rf "$out/program"
+mkdir -p "$out/program"
+echo "$qt" >"$out/program/qt-prefix"
+# pkg-config would offer the host's libraries (xcb) to the Windows build.
+export PKG_CONFIG_LIBDIR=/usr/x86_64-w64-mingw32/lib/pkgconfig PKG_CONFIG_PATH=
+cmake -S . -B "$out/program" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${warnings[@]}" -DBUILD_TESTING=ON \
+    -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt;$out/googletest-install" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$out/program-configure.log" \
+    || { tail -n 40 "$out/program-configure.log" >&2; exit 1; }
+cmake --build "$out/program" -j "$jobs" >"$out/program-build.log" 2>&1 \
+    || { grep -m5 -A10 'error' "$out/program-build.log" >&2; exit 1; }
+echo "built in $((SECONDS - program_started)) s" >&2
+# The windows show on an X server of their own; the estimate's tests ran above.
+# The recorded widget tree holds sizes that the style computes, and it was
+# recorded with Fusion: left out until it compares only what the form
+# description sets.
+# Under load a wine process now and then hangs as it exits, its test passed
+# (seen at 2 cores): a test that times out runs again, one that fails does not.
+tools/with-xvfb.sh ctest --test-dir "$out/program" -L window -E '^WidgetTree\.' -j "$jobs" --output-on-failure \
+    --repeat after-timeout:3
+
+calc=$out/program/ui/trevalon-calc.exe
+one_label=$out/program/ui/bench/minimal_window.exe
+
+step "the program end to end under wine"
+tools/with-xvfb.sh tools/windows/end-to-end.sh "$calc"
+tools/with-xvfb.sh tools/windows/startup-failure.sh "$calc"
+
+step "the downloads"
+tools/windows/package.sh "$calc" "$qt" "$out"
+zip=$(ls "$out"/trevalon-calc-*-windows-x64.zip)
+installer=$(ls "$out"/trevalon-calc-*-windows-x64-setup.exe)
+tools/with-xvfb.sh tools/windows/installer-test.sh "$installer"
+
+step "pictures at 96 and 192 dpi"
+tools/windows/wine-prefix.sh "$out/wine-192" 192
+tools/with-xvfb.sh tools/windows/screenshot.sh "$calc" "$out/screenshot-1x.png"
+WINEPREFIX=$out/wine-192 XVFB_SCREEN=1920x1200 tools/with-xvfb.sh tools/windows/screenshot.sh "$calc" \
+    "$out/screenshot-2x.png" 2
+
+step "measured against the one-label window"
+tools/with-xvfb.sh tools/windows/measure.sh "$calc" "$one_label" "$zip" "$out"
+
+step "done"
+echo "Qt: $qt_seconds s (cached: $qt)" >&2
+ls -l "$zip" "$installer" >&2
