@@ -58,12 +58,9 @@ cmake --build "$out/program" -j "$jobs" >"$out/program-build.log" 2>&1 \
     || { grep -m5 -A10 'error' "$out/program-build.log" >&2; exit 1; }
 echo "built in $((SECONDS - program_started)) s" >&2
 # The windows show on an X server of their own; the estimate's tests ran above.
-# The recorded widget tree holds sizes that the style computes, and it was
-# recorded with Fusion: left out until it compares only what the form
-# description sets.
 # Under load a wine process now and then hangs as it exits, its test passed
 # (seen at 2 cores): a test that times out runs again, one that fails does not.
-tools/with-xvfb.sh ctest --test-dir "$out/program" -L window -E '^WidgetTree\.' -j "$jobs" --output-on-failure \
+tools/with-xvfb.sh ctest --test-dir "$out/program" -L window -j "$jobs" --output-on-failure \
     --repeat after-timeout:3
 
 calc=$out/program/ui/trevalon-calc.exe

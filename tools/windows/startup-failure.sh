@@ -1,8 +1,10 @@
 #!/bin/bash
 # The Windows program when no window can be opened (the toolkit's platform
 # named as one that does not exist): with no console to print to, the
-# toolkit says so in a message box, and the program ends with 1 once that is
-# closed, instead of failing unseen. The wine
+# toolkit shows its own box before it gives up, then the program's box says
+# in Russian that the window could not be opened and what the toolkit said,
+# and the program ends with 1 once both are closed, instead of failing
+# unseen. The wine
 # prefix is WINEPREFIX's, copied so that the setting stays with this test.
 # Usage: with-xvfb.sh startup-failure.sh PROGRAM.exe
 set -euo pipefail
@@ -21,12 +23,16 @@ start_window_manager
 
 wine "$program" </dev/null >/dev/null 2>&1 &
 app=$!
-box=$(timeout 60 xdotool search --sync --onlyvisible --name '^trevalon-calc$' | head -n 1) \
-    || fail "no message box titled trevalon-calc"
-xdotool windowactivate --sync "$box" key Return
-timeout 20 tail --pid="$app" -f /dev/null || fail "program still running once the box was closed"
+for which in toolkit\'s program\'s; do
+    box=$(timeout 60 xdotool search --sync --onlyvisible --name '^trevalon-calc$' | head -n 1) \
+        || fail "no message box titled trevalon-calc: the $which"
+    xdotool windowactivate --sync "$box" key Return
+    until_true 20 sh -c "! xdotool search --onlyvisible --name '^trevalon-calc$' | grep -qx '$box'" \
+        || fail "the $which box stayed open"
+done
+timeout 20 tail --pid="$app" -f /dev/null || fail "program still running once the boxes were closed"
 status=0
 wait "$app" || status=$?
 app=
 [ "$status" -eq 1 ] || fail "exit code $status, not 1"
-echo "start-up failure under wine: message box shown, exit code 1"
+echo "start-up failure under wine: the toolkit's box, then the program's, exit code 1"

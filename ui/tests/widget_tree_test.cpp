@@ -16,6 +16,7 @@
 #include <QMetaProperty>
 #include <QRect>
 #include <QTextStream>
+#include <QToolTip>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@
 #ifndef FORM_DESCRIPTION
 #error "the build names the window's form description: FORM_DESCRIPTION"
 #endif
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -88,19 +91,36 @@ QString text(const QVariant &value, const QMetaProperty *property = nullptr)
     return QStringLiteral("<%1>").arg(QString::fromLatin1(value.typeName()));
 }
 
+// The font a control really gets, by what it stands for where that is the
+// platform's to choose: any face of the design's widths is "design face" (each
+// system has another: Microsoft Sans Serif on Windows, Liberation Sans or
+// Arimo elsewhere), and the system's tool-tip font, which the status line
+// takes, is named as such; any other family is named itself, so that a
+// control falling back to a face of other widths shows.
+QString fontOf(const QWidget *widget)
+{
+    const QFontInfo font(widget->font());
+    const QFontInfo toolTip(QToolTip::font());
+    if (font.family() == toolTip.family() && font.pixelSize() == toolTip.pixelSize() && font.bold() == toolTip.bold()
+        && !widget->font().underline())
+        return QStringLiteral("tool-tip font");
+    static const QStringList designFaces = {u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"Liberation Sans"_s,
+                                            u"Arimo"_s, u"Arial"_s};
+    return QStringLiteral("%1 %2px%3%4%5")
+        .arg(designFaces.contains(font.family()) ? u"design face"_s : font.family())
+        .arg(font.pixelSize())
+        .arg(font.bold() ? u" bold"_s : QString(), font.italic() ? u" italic"_s : QString(),
+             widget->font().underline() ? u" underline"_s : QString());
+}
+
 void dumpWidget(const QWidget *widget, const QHash<QString, QStringList> &described, int depth, QStringList &lines)
 {
     const auto found = described.constFind(widget->objectName());
     if (found != described.cend()) {
         const QString indent(depth * 2, u' ');
-        const QFontInfo font(widget->font());
-        lines << indent + QStringLiteral("%1 \"%2\" font: %3 %4px%5%6%7")
+        lines << indent + QStringLiteral("%1 \"%2\" font: %3")
                               .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
-                                   font.family())
-                              .arg(font.pixelSize())
-                              .arg(font.bold() ? QStringLiteral(" bold") : QString(),
-                                   font.italic() ? QStringLiteral(" italic") : QString(),
-                                   widget->font().underline() ? QStringLiteral(" underline") : QString());
+                                   fontOf(widget));
         QStringList names = *found;
         if (!names.contains(u"geometry"))
             names.prepend(QStringLiteral("geometry")); // as placed, wherever it comes from

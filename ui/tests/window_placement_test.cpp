@@ -71,7 +71,14 @@ TEST_P(WindowStates, AreDeclinedAndTheWindowGoesOnWorking)
     EXPECT_FALSE(form.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Enlarged, WindowStates, testing::Values(Qt::WindowMaximized, Qt::WindowFullScreen),
+// On Windows nothing but the program itself asks a window to be full-screen,
+// and the toolkit then takes the state without the window system reporting it.
+#ifdef Q_OS_WIN
+const auto enlargedStates = testing::Values(Qt::WindowMaximized);
+#else
+const auto enlargedStates = testing::Values(Qt::WindowMaximized, Qt::WindowFullScreen);
+#endif
+INSTANTIATE_TEST_SUITE_P(Enlarged, WindowStates, enlargedStates,
                          [](const auto &info) {
                              return info.param == Qt::WindowMaximized ? "Maximised" : "FullScreen";
                          });
