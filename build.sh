@@ -12,6 +12,10 @@
 #                           web built once into the cache; measured against a one-label window
 #   ./build.sh web test     the same, then the tests in headless Chromium
 #   ./build.sh web serve    the same, then the site served on 127.0.0.1 (PORT, 8080)
+#   ./build.sh debian REL   the test command in a fresh clone inside a minimal Debian REL system
+#                           (12, 13, testing...), made with debootstrap where absent, cached after
+#   ./build.sh extra        what CI has no time for on a small machine: sanitize, debian testing,
+#                           clang, fuzz
 #   ./build.sh fuzz         the libFuzzer target for a while (FUZZ_SECONDS, 60)
 #   ./build.sh bench        the benchmarks: estimate, Calculate, start-up (TRIPLES, 61)
 #   ./build.sh package      build the Debian package into build/
@@ -151,6 +155,20 @@ web)
     install_packages $WEB_PACKAGES
     exec tools/web/build-site.sh "${2:-}"
     ;;
+debian)
+    # The test command above in a fresh clone inside a minimal system of that
+    # release (tools/debian-system.sh: made where absent, cached after).
+    [ -n "${2:-}" ] || { say "usage: $0 debian RELEASE (12, 13, testing, ...)"; exit 2; }
+    install_packages debootstrap
+    exec tools/debian-system.sh --clone "$2" ./build.sh test
+    ;;
+extra)
+    # What CI has no time for on a small machine, in this order.
+    "$0" sanitize
+    "$0" debian testing
+    "$0" clang
+    "$0" fuzz
+    ;;
 fuzz)
     install_packages $FUZZ_PACKAGES
     cmake -S estimate -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DESTIMATE_FUZZER=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -190,7 +208,7 @@ screenshot)
         build/screenshot-wayland-maximise.png
     ;;
 *)
-    say "usage: $0 run|test|sanitize|clang|windows|web [test|serve]|fuzz|bench|package|screenshot"
+    say "usage: $0 run|test|sanitize|clang|windows|web [test|serve]|debian RELEASE|extra|fuzz|bench|package|screenshot"
     exit 2
     ;;
 esac
