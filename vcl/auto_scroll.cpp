@@ -1,8 +1,8 @@
 #include "auto_scroll.h"
 
 #include <QLayout>
-#include <QResizeEvent>
 #include <QList>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>

@@ -91,11 +91,11 @@ TEST(VeryShortScreen, TheClientScrollsToEveryControl)
         return area->viewport()->rect().contains(place);
     };
     EXPECT_FALSE(inView(form.StatusBar1)) << "the status line is in view without scrolling";
-    for (QWidget *control : std::initializer_list<QWidget *>{form.StatusBar1, form.BitBtn1, form.BitBtn2,
-                                                             form.BitBtn3, form.CheckBox15}) {
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{form.StatusBar1, form.BitBtn1, form.BitBtn2, form.BitBtn3, form.CheckBox15}) {
         area->ensureWidgetVisible(control, 0, 0);
-        EXPECT_TRUE(inView(control)) << control->objectName().toStdString() << " out of reach at "
-                                     << bar->value() << " of " << bar->maximum();
+        EXPECT_TRUE(inView(control)) << control->objectName().toStdString() << " out of reach at " << bar->value()
+                                     << " of " << bar->maximum();
     }
     area->ensureWidgetVisible(form.BitBtn2, 0, 0);
     QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
