@@ -107,7 +107,13 @@ int AlignLayout::count() const
 void AlignLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
-    QRect free = rect.marginsRemoved(contentsMargins());
+    // A container shorter than its stacked controls clips them at its foot
+    // rather than squeezing them: the toolkit would cut a control placed
+    // above the container's top to nothing, and the layout keeps the height
+    // it finds.
+    QRect whole = rect;
+    whole.setHeight(std::max(rect.height(), stackedSize().height()));
+    QRect free = whole.marginsRemoved(contentsMargins());
     for (const Item &item : std::as_const(items_))
         if (item.align == alTop && !item.item->isEmpty()) {
             const int height = heightOf(item.item);

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "align.h"
+#include "auto_scroll.h"
 #include "controls.h"
 #include "design_font.h"
 #include "form_description.h"
@@ -28,6 +29,7 @@ TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
     bindHandlers(this, formClass);
     applyBorder();
     alignControls(this);
+    new AutoScroll(this);
 }
 
 void TForm::missingControl(const char *name, const char *kind) const

@@ -4,6 +4,8 @@
 #include "test_support.h"
 
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -35,6 +37,69 @@ TEST(ShortScreen, WindowFitsAndThePaneTakesWhatIsLeft)
     EXPECT_GT(lost, 0);
     EXPECT_EQ(form.StatusBar1->geometry(), QRect(2, 167 - lost, 508, 19));
     EXPECT_EQ(form.Edit->geometry(), QRect(2, 2, 508, 165 - lost));
+    EXPECT_EQ(form.findChild<QScrollArea *>(), nullptr) << "the controls fit: nothing scrolls";
+}
+
+// On the ordinary screen (the offscreen default) the window is as designed,
+// with no scroll area built.
+TEST(TallEnoughScreen, BuildsNoScrollArea)
+{
+    TCalc form{Application};
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.findChild<QScrollArea *>(), nullptr);
+    EXPECT_EQ(form.GroupBox1->parentWidget(), &form);
+    EXPECT_EQ(form.GroupBox1->geometry(), form.rect());
+}
+
+// Run on a screen shorter than even the panels above the report pane
+// (very_short_screen.json): the client scrolls. The controls keep their
+// least height and the window's width, one vertical bar reaches all of
+// them, and the window works as ever.
+TEST(VeryShortScreen, TheClientScrollsToEveryControl)
+{
+    TCalc form{Application};
+    const QRect free = form.screen()->availableGeometry();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().height() == free.height(); }, 5000))
+        << "outer height " << form.frameGeometry().height() << " on a free area " << free.height() << " high";
+    auto *area = form.findChild<QScrollArea *>();
+    ASSERT_NE(area, nullptr) << "a free area " << free.height() << " high and no scroll area";
+    ASSERT_EQ(area->widget(), form.GroupBox1->parentWidget());
+    QWidget *content = area->widget();
+    EXPECT_EQ(area->geometry(), form.rect());
+
+    // The least height: the panels above at theirs, the pane at its status
+    // line's with its designed margins (2 above the report, 6 below the
+    // line), and the group box's (15 for its caption, 2 at the foot).
+    EXPECT_EQ(content->height(), 15 + 274 + 40 + (2 + 19 + 6) + 2);
+    EXPECT_EQ(form.Panel3->geometry(), QRect(2, 329, 516, 2 + 19 + 6));
+    EXPECT_EQ(content->width(), 520);
+    EXPECT_EQ(form.Panel1->geometry(), QRect(2, 15, 516, 274));
+    EXPECT_EQ(form.Panel2->height(), 40);
+    EXPECT_EQ(form.StatusBar1->height(), 19);
+
+    QScrollBar *bar = area->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), content->height() - area->viewport()->height());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "the window widened by the bar: " << form.width();
+    EXPECT_EQ(form.width(), 520 + bar->width());
+
+    const auto inView = [&](const QWidget *control) {
+        const QRect place(control->mapTo(area->viewport(), QPoint()), control->size());
+        return area->viewport()->rect().contains(place);
+    };
+    EXPECT_FALSE(inView(form.StatusBar1)) << "the status line is in view without scrolling";
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{form.StatusBar1, form.BitBtn1, form.BitBtn2, form.BitBtn3, form.CheckBox15}) {
+        area->ensureWidgetVisible(control, 0, 0);
+        EXPECT_TRUE(inView(control)) << control->objectName().toStdString() << " out of reach at " << bar->value()
+                                     << " of " << bar->maximum();
+    }
+    area->ensureWidgetVisible(form.BitBtn2, 0, 0);
+    QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(form.Edit->toPlainText().contains(QStringLiteral("Всего затрат")));
 }
 
 // The window, fixed in size, asked to be maximised or full-screen as its
