@@ -13,7 +13,7 @@ outdir=$2
 checker=${3:-}
 source "$(dirname "$0")/calc-window.sh"
 require xdotool xprop import compare
-trap 'kill "${app:-}" "${holder:-}" 2>/dev/null || true' EXIT
+trap 'kill "${app:-}" 2>/dev/null || true' EXIT
 mkdir -p "$outdir"
 
 # capture WINDOW FILE: the window's picture once two in a row are the same
@@ -62,11 +62,9 @@ for scheme in light dark; do
         picture "$scale" "$scale" "$scale"
     done
 done
-# The server forgets its resources whenever its last client leaves: one
-# client holds them while the program comes and goes.
-xdotool search --sync --name '^no such window$' >/dev/null 2>&1 &
-holder=$!
-until_true 5 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t144\n')"
+# As xrdb writes it; the server keeps it while the program comes and goes
+# (with-xvfb.sh starts it not to reset when its last client leaves).
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t144\n')"
 for scheme in light dark; do
     theme=Adwaita
     [ "$scheme" = dark ] && theme=Adwaita:dark
