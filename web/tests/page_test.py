@@ -40,6 +40,9 @@ def control_rects(form_file):
 
 
 RECTS = control_rects(FORM_FILE)
+# The size of the window's own font, in points.
+FORM_POINT_SIZE = int(ElementTree.parse(FORM_FILE).getroot().find(
+    "widget/property[@name='font']/font/pointsize").text)
 
 
 def box_place(name):
@@ -230,10 +233,10 @@ class ErrorBox(unittest.TestCase):
         self.assertEqual(browser.errors(), [])
         self.assertEqual(browser.evaluate("document.body.dataset.state"), "running")
 
-    # Open fault: the status line is still drawn in the toolkit's own DejaVu
-    # Sans in the browser, though the carried font is the application's.
-    @unittest.expectedFailure
-    def test_status_line_takes_the_carried_font(self):
+    def test_status_line_takes_the_window_font(self):
+        # The status line takes the tool-tip font, which in a page must be the
+        # window's: the carried face, not the toolkit's own fallback, at the
+        # size the form is drawn in.
         server, url = start_server(FAULT_SITE)
         self.addCleanup(server.server_close)
         self.addCleanup(server.shutdown)
@@ -242,8 +245,7 @@ class ErrorBox(unittest.TestCase):
         browser.open(url)
         browser.wait_for("document.body.dataset.state === 'running'")
         until(lambda: any(line.startswith("tool-tip font:") for line in browser.console()), 10, "the font")
-        self.assertIn("tool-tip font: Liberation Sans", browser.console())
-
+        self.assertIn(f"tool-tip font: Liberation Sans, {FORM_POINT_SIZE} pt", browser.console())
 
 if __name__ == "__main__":
     if not chromium_path():
