@@ -62,7 +62,7 @@ def first_frames(site, runs):
             browser.call("Page.addScriptToEvaluateOnNewDocument", source=INSTANTIATED_MARK)
             for _ in range(runs + 1):  # the first load warms the browser itself
                 browser.open(url)
-                browser.wait_for("document.body && document.body.dataset.state === 'running'", 60)
+                browser.wait_for("document.body?.dataset.state === 'running'", 60)
                 times.append(browser.evaluate(PHASES))
                 browser.call("Page.navigate", url="about:blank")
     finally:
