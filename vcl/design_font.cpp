@@ -13,6 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr auto designFamily = "MS Sans Serif"_L1;
+constexpr int designPointSize = 8;
 
 // The design font where it is installed, else the first installed of the
 // common sans-serif faces whose widths are close to it (Arial's metrics and
@@ -86,7 +87,9 @@ bool DesignFonts::eventFilter(QObject *watched, QEvent *event)
 
 void registerCarriedFonts()
 {
-    const QDir fonts(u":/fonts"_s);
+    // A folder of the program's own: the toolkit's platform for browsers
+    // keeps its fallback faces under :/fonts, which are not the program's.
+    const QDir fonts(u":/carried-fonts"_s);
     QString first;
     for (const QString &file : fonts.entryList(QDir::Files, QDir::Name)) {
         const int id = QFontDatabase::addApplicationFont(fonts.filePath(file));
@@ -96,6 +99,9 @@ void registerCarriedFonts()
     if (!first.isEmpty()) {
         QFont font = QApplication::font();
         font.setFamilies({first});
+        // A system without fonts has no size of its own either: the
+        // design font's, which the window is drawn in.
+        font.setPointSize(designPointSize);
         QApplication::setFont(font);
         QApplication::setFont(font, "QTipLabel"); // the status bar's
     }

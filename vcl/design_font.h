@@ -25,8 +25,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// Registers the fonts the program carries among its resources, under :/fonts
-// (a build for a system without the design font's substitutes, such as a
-// browser, carries one), and makes the first of them the application's font,
-// which the controls that take the system's font then use too.
+// Registers the fonts the program carries among its resources, under
+// :/carried-fonts (a build for a system without the design font's
+// substitutes, such as a browser, carries one), and makes the first of them,
+// at the design font's size, the application's font, which the controls that
+// take the system's font then use too.
 void registerCarriedFonts();

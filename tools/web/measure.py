@@ -2,7 +2,9 @@
 """What the site costs, against the one-label window built and served the
 same way: the bytes a browser transfers (the brotli copies), and the time from
 navigation to the first whole frame in headless Chromium, the median of RUNS
-fresh loads from 127.0.0.1. Prints the figures; asserts nothing.
+fresh loads from 127.0.0.1, split where the time goes: the .wasm received,
+compiled and started (streaming, as it arrives), and the program's own start
+up to its first whole frame. Prints the figures; asserts nothing.
 
 Usage: measure.py SITE LABEL_SITE [RUNS]"""
 import os
@@ -29,6 +31,26 @@ def sizes(site):
     return found
 
 
+# Marks the moment the module is compiled and instantiated, for the split.
+INSTANTIATED_MARK = """
+for (const name of ["instantiateStreaming", "instantiate"]) {
+  const original = WebAssembly[name];
+  WebAssembly[name] = function (...args) {
+    return original.apply(this, args).then((result) => {
+      performance.mark("instantiated");
+      return result;
+    });
+  };
+}
+"""
+
+PHASES = """({
+  received: performance.getEntriesByType("resource").find((e) => e.name.endsWith(".wasm")).responseEnd,
+  instantiated: performance.getEntriesByName("instantiated")[0].startTime,
+  frame: performance.getEntriesByName("first-frame")[0].startTime,
+})"""
+
+
 def first_frames(site, runs):
     server = serve.make_server(site)
     threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -37,10 +59,11 @@ def first_frames(site, runs):
     try:
         with Browser(640, 640) as browser:
             browser.call("Network.setCacheDisabled", cacheDisabled=True)
+            browser.call("Page.addScriptToEvaluateOnNewDocument", source=INSTANTIATED_MARK)
             for _ in range(runs + 1):  # the first load warms the browser itself
                 browser.open(url)
-                browser.wait_for("document.body && document.body.dataset.state === 'running'", 60)
-                times.append(browser.evaluate("performance.getEntriesByName('first-frame')[0].startTime"))
+                browser.wait_for("document.body?.dataset.state === 'running'", 60)
+                times.append(browser.evaluate(PHASES))
                 browser.call("Page.navigate", url="about:blank")
     finally:
         server.shutdown()
@@ -67,10 +90,18 @@ def main():
         return
     frames = {name: first_frames(directory, runs) for name, directory in (("calculator", site),
                                                                          ("one-label window", label_site))}
-    for name, times in frames.items():
-        print(f"first whole frame, {name}: median {statistics.median(times):.0f} ms "
+    medians = {}
+    for name, loads in frames.items():
+        times = [load["frame"] for load in loads]
+        medians[name] = statistics.median(times)
+        print(f"first whole frame, {name}: median {medians[name]:.0f} ms "
               f"(min {min(times):.0f}, max {max(times):.0f}, {runs} loads)")
-    ratio = statistics.median(frames["calculator"]) / statistics.median(frames["one-label window"])
+        received = statistics.median(load["received"] for load in loads)
+        compiled = statistics.median(load["instantiated"] - load["received"] for load in loads)
+        started = statistics.median(load["frame"] - load["instantiated"] for load in loads)
+        print(f"  .wasm received at {received:.0f} ms, compiled and instantiated {compiled:.0f} ms later, "
+              f"first frame {started:.0f} ms after that (medians)")
+    ratio = medians["calculator"] / medians["one-label window"]
     print(f"time to first frame, calculator / one-label window: {ratio:.3f} (goal <= 1.06)")
 
 

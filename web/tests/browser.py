@@ -120,6 +120,8 @@ class Browser:
         self.call("Page.navigate", url=url)
 
     def wait_for(self, expression, seconds=30):
+        # Just after a navigation the new document may have no body yet:
+        # conditions on it are written document.body?.…
         return until(lambda: self.evaluate(expression), seconds, expression)
 
     def click(self, x, y):

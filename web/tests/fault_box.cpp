@@ -7,6 +7,7 @@
 #include "fixture_forms.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolTip>
@@ -24,7 +25,8 @@ int ProgramMain()
     form->afterTheLine = [] { throw Exception(u"Сбой для проверки"_s); };
 
     // The font the status line takes, which must be the window's.
-    std::printf("tool-tip font: %s\n", qUtf8Printable(QToolTip::font().family()));
+    const QFont tipFont = QToolTip::font();
+    std::printf("tool-tip font: %s, %g pt\n", qUtf8Printable(tipFont.family()), tipFont.pointSizeF());
     auto *watch = new QTimer(QCoreApplication::instance());
     QObject::connect(watch, &QTimer::timeout, [showing = false]() mutable {
         const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());

@@ -40,6 +40,9 @@ def control_rects(form_file):
 
 
 RECTS = control_rects(FORM_FILE)
+# The size of the window's own font, in points.
+FORM_POINT_SIZE = int(ElementTree.parse(FORM_FILE).getroot().find(
+    "widget/property[@name='font']/font/pointsize").text)
 
 
 def box_place(name):
@@ -126,7 +129,7 @@ class CalculatorPage(unittest.TestCase):
         browser = Browser(WIDTH + 64, HEIGHT + 64, scale)
         self.addCleanup(browser.close)
         browser.open(self.url)
-        browser.wait_for("document.body.dataset.state === 'running'")
+        browser.wait_for("document.body?.dataset.state === 'running'")
         return browser
 
     def canvas_origin(self, browser):
@@ -170,7 +173,7 @@ class CalculatorPage(unittest.TestCase):
         for name, (steps, expected) in CASES.items():
             with self.subTest(name):
                 browser.call("Page.reload")
-                browser.wait_for("document.body.dataset.state === 'running'")
+                browser.wait_for("document.body?.dataset.state === 'running'")
                 for step in steps:
                     self.do(browser, step)
                 self.press(browser, centre("BitBtn2"))
@@ -182,12 +185,12 @@ class CalculatorPage(unittest.TestCase):
     def test_exit_closes_and_offers_a_new_start(self):
         browser = self.open()
         self.press(browser, centre("BitBtn3"))
-        browser.wait_for("document.body.dataset.state === 'stopped'", 10)
+        browser.wait_for("document.body?.dataset.state === 'stopped'", 10)
         self.assertEqual(browser.evaluate("document.getElementById('message-text').textContent"),
                          "Калькулятор закрыт.")
         self.assertTrue(browser.evaluate("document.getElementById('window').hidden"))
         browser.evaluate("document.querySelector('#message button').click()")
-        browser.wait_for("document.body.dataset.state === 'running'")
+        browser.wait_for("document.body?.dataset.state === 'running'")
         self.press(browser, centre("BitBtn2"))
         self.assertEqual(self.read_report(browser, START_UP), START_UP)
         self.assertEqual(browser.errors(), [])
@@ -215,7 +218,7 @@ class ErrorBox(unittest.TestCase):
         browser = Browser(264, 214)
         self.addCleanup(browser.close)
         browser.open(url)
-        browser.wait_for("document.body.dataset.state === 'running'")
+        browser.wait_for("document.body?.dataset.state === 'running'")
         left, top = browser.evaluate(
             "(r => [r.left, r.top])(document.getElementById('window').getBoundingClientRect())")
         for times in (1, 2):
@@ -230,20 +233,19 @@ class ErrorBox(unittest.TestCase):
         self.assertEqual(browser.errors(), [])
         self.assertEqual(browser.evaluate("document.body.dataset.state"), "running")
 
-    # Open fault: the status line is still drawn in the toolkit's own DejaVu
-    # Sans in the browser, though the carried font is the application's.
-    @unittest.expectedFailure
-    def test_status_line_takes_the_carried_font(self):
+    def test_status_line_takes_the_window_font(self):
+        # The status line takes the tool-tip font, which in a page must be the
+        # window's: the carried face, not the toolkit's own fallback, at the
+        # size the form is drawn in.
         server, url = start_server(FAULT_SITE)
         self.addCleanup(server.server_close)
         self.addCleanup(server.shutdown)
         browser = Browser(264, 214)
         self.addCleanup(browser.close)
         browser.open(url)
-        browser.wait_for("document.body.dataset.state === 'running'")
+        browser.wait_for("document.body?.dataset.state === 'running'")
         until(lambda: any(line.startswith("tool-tip font:") for line in browser.console()), 10, "the font")
-        self.assertIn("tool-tip font: Liberation Sans", browser.console())
-
+        self.assertIn(f"tool-tip font: Liberation Sans, {FORM_POINT_SIZE} pt", browser.console())
 
 if __name__ == "__main__":
     if not chromium_path():
