@@ -12,7 +12,7 @@ TCalc::TCalc(TComponent *Owner) : TFormOf(Owner)
 
 std::array<TCheckBox *, 15> TCalc::checkBoxes() const
 {
-    return {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8,
+    return {CheckBox1, CheckBox2,  CheckBox3,  CheckBox4,  CheckBox5,  CheckBox6,  CheckBox7, CheckBox8,
             CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15};
 }
 

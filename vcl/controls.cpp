@@ -40,8 +40,8 @@ void TRadioButton::makeCheckedTheTabStop()
         return; // none chosen: the toolkit's stop
     for (TRadioButton *variant : group) {
         const int policy = variant->focusPolicy();
-        variant->setFocusPolicy(static_cast<Qt::FocusPolicy>(variant->isChecked() ? policy | Qt::TabFocus
-                                                                                   : policy & ~Qt::TabFocus));
+        variant->setFocusPolicy(
+            static_cast<Qt::FocusPolicy>(variant->isChecked() ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
     }
 }
 

@@ -39,7 +39,6 @@ Q_SIGNALS:
     void Closed();
 
 public:
-
     TBorderIcons borderIcons() const { return borderIcons_; }
     void setBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
 

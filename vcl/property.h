@@ -14,8 +14,11 @@ public:
 
     operator T() const { return (owner_->*Get)(); }
 
+    // Laid out by hand: clang-format 14 cannot lay out a requires clause.
+    // clang-format off
     Property &operator=(const T &value)
         requires(!std::is_null_pointer_v<decltype(Set)>)
+    // clang-format on
     {
         (owner_->*Set)(value);
         return *this;

@@ -114,8 +114,9 @@ QRect TStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *
             return option->rect.adjusted(0, frameTop(option), 0, 0);
         if (part == SC_GroupBoxLabel && box && !(box->subControls & SC_GroupBoxCheckBox)) {
             const QSize text = option->fontMetrics.size(Qt::TextShowMnemonic, box->text);
-            return visualRect(option->direction, option->rect,
-                              QRect(option->rect.left() + captionIndent, option->rect.top(), text.width(), text.height()));
+            return visualRect(
+                option->direction, option->rect,
+                QRect(option->rect.left() + captionIndent, option->rect.top(), text.width(), text.height()));
         }
     }
     return QProxyStyle::subControlRect(control, option, part, widget);
@@ -156,7 +157,7 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
     case PE_Frame:
         strokeOnScreenPixels(painter, option->rect,
                              qobject_cast<const QAbstractScrollArea *>(widget) ? borderColor(option->palette)
-                                                                              : panelLineColor(option->palette));
+                                                                               : panelLineColor(option->palette));
         return;
     case PE_FrameLineEdit:
         if (focusShown)

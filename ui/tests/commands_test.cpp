@@ -10,8 +10,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QTest>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -241,8 +241,8 @@ TEST_F(Commands, TabIntoTheVariantsReachesTheCheckedOne)
              form.RadioButton3->Checked = true;
          },
          form.CheckBox14, Qt::NoModifier, form.RadioButton3},
-        {"out of the group from the checked one", [&] { click(form.RadioButton6); }, form.RadioButton6,
-         Qt::NoModifier, form.CheckBox9},
+        {"out of the group from the checked one", [&] { click(form.RadioButton6); }, form.RadioButton6, Qt::NoModifier,
+         form.CheckBox9},
     };
     for (const Case &c : cases) {
         c.before();

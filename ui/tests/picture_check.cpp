@@ -46,9 +46,9 @@ public:
     // as the toolkit rounds a control's area.
     QRect pixels(const QRectF &logical) const
     {
-        return QRect(QPoint(int(std::lround(logical.left() * scale_)), int(std::lround(logical.top() * scale_))),
-                     QPoint(int(std::lround(logical.right() * scale_)) - 1,
-                            int(std::lround(logical.bottom() * scale_)) - 1));
+        return QRect(
+            QPoint(int(std::lround(logical.left() * scale_)), int(std::lround(logical.top() * scale_))),
+            QPoint(int(std::lround(logical.right() * scale_)) - 1, int(std::lround(logical.bottom() * scale_)) - 1));
     }
 
     QColor at(int x, int y) const
@@ -163,8 +163,8 @@ int main(int argc, char **argv)
     form.setFixedSize(size);
     QCoreApplication::processEvents();
     if (form.size() != size) {
-        QTextStream(stderr) << "the form would not take the picture's size " << size.width() << 'x'
-                            << size.height() << ", only " << form.width() << 'x' << form.height() << '\n';
+        QTextStream(stderr) << "the form would not take the picture's size " << size.width() << 'x' << size.height()
+                            << ", only " << form.width() << 'x' << form.height() << '\n';
         return 2;
     }
 
@@ -185,9 +185,9 @@ int main(int argc, char **argv)
         frame(box, box->rect().adjusted(0, boxTop, 0, 0), 2 * line + 1, false);
     for (const QWidget *panel : {form.Panel1, form.Panel3})
         frame(panel, panel->rect(), line + 1);
-    for (const QWidget *field : {static_cast<QWidget *>(form.Edit), static_cast<QWidget *>(form.Edit1),
-                                 static_cast<QWidget *>(form.Edit2), static_cast<QWidget *>(form.Edit3),
-                                 static_cast<QWidget *>(form.Edit4)}) {
+    for (const QWidget *field :
+         {static_cast<QWidget *>(form.Edit), static_cast<QWidget *>(form.Edit1), static_cast<QWidget *>(form.Edit2),
+          static_cast<QWidget *>(form.Edit3), static_cast<QWidget *>(form.Edit4)}) {
         frame(field, field->rect(), line + 1);
         borders.take(weakestEdge(picture, picture.pixels(inWindow(field, field->rect(), &form)), line + 1),
                      field->objectName());
@@ -253,8 +253,7 @@ int main(int argc, char **argv)
         out << (ok ? "ok   " : "FAIL ") << figure.what << ": " << QString::number(figure.value, 'f', 2)
             << ":1 (at least " << minimum << ":1), lowest at " << figure.where << '\n';
     };
-    out << "picture " << argv[1] << " at scale " << scale << ", window colour " << picture.background().name()
-        << '\n';
+    out << "picture " << argv[1] << " at scale " << scale << ", window colour " << picture.background().name() << '\n';
     report(frames, lineVisible);
     report(borders, borderMinimum);
     report(texts, textMinimum);

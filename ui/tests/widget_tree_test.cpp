@@ -118,9 +118,10 @@ void dumpWidget(const QWidget *widget, const QHash<QString, QStringList> &descri
     const auto found = described.constFind(widget->objectName());
     if (found != described.cend()) {
         const QString indent(depth * 2, u' ');
-        lines << indent + QStringLiteral("%1 \"%2\" font: %3")
-                              .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
-                                   fontOf(widget));
+        lines << indent
+                     + QStringLiteral("%1 \"%2\" font: %3")
+                           .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
+                                fontOf(widget));
         QStringList names = *found;
         if (!names.contains(u"geometry"))
             names.prepend(QStringLiteral("geometry")); // as placed, wherever it comes from
@@ -129,8 +130,9 @@ void dumpWidget(const QWidget *widget, const QHash<QString, QStringList> &descri
             const int index = meta->indexOfProperty(name.toLatin1().constData());
             if (index < 0) { // kept by the layer as a dynamic property, or else lost
                 const QVariant value = widget->property(name.toLatin1().constData());
-                lines << indent + QStringLiteral("  %1 (dynamic) = %2")
-                                      .arg(name, value.isValid() ? text(value) : QStringLiteral("<not set>"));
+                lines << indent
+                             + QStringLiteral("  %1 (dynamic) = %2")
+                                   .arg(name, value.isValid() ? text(value) : QStringLiteral("<not set>"));
                 continue;
             }
             const QMetaProperty property = meta->property(index);
@@ -152,7 +154,8 @@ QStringList dump(const QWidget *form, const QHash<QString, QStringList> &describ
     lines << QStringLiteral("tab order:");
     for (const QWidget *w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
         if (described.contains(w->objectName()) && (w->focusPolicy() & Qt::TabFocus))
-            lines << QStringLiteral("  %1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+            lines << QStringLiteral("  %1 \"%2\"")
+                         .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
     return lines;
 }
 

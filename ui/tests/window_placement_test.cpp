@@ -143,9 +143,8 @@ const auto enlargedStates = testing::Values(Qt::WindowMaximized);
 #else
 const auto enlargedStates = testing::Values(Qt::WindowMaximized, Qt::WindowFullScreen);
 #endif
-INSTANTIATE_TEST_SUITE_P(Enlarged, WindowStates, enlargedStates,
-                         [](const auto &info) {
-                             return info.param == Qt::WindowMaximized ? "Maximised" : "FullScreen";
-                         });
+INSTANTIATE_TEST_SUITE_P(Enlarged, WindowStates, enlargedStates, [](const auto &info) {
+    return info.param == Qt::WindowMaximized ? "Maximised" : "FullScreen";
+});
 
 } // namespace

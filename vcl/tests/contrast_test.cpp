@@ -13,7 +13,7 @@ TEST(Contrast, MeasuresAsTheGuidelinesDo)
         double ratio;
     } cases[] = {
         {Qt::black, Qt::white, 21.0},
-        {Qt::white, Qt::black, 21.0},          // either way round
+        {Qt::white, Qt::black, 21.0},                // either way round
         {QColor(0x76, 0x76, 0x76), Qt::white, 4.54}, // the lightest grey text may be on white
         {QColor(0x33, 0x66, 0x99), QColor(0x33, 0x66, 0x99), 1.0},
     };

@@ -43,14 +43,14 @@ TEST_P(Broken, FormIsAnExceptionAtConstruction)
 
 INSTANTIATE_TEST_SUITE_P(
     Descriptions, Broken,
-    testing::Values(
-        BrokenForm{"handler the class lacks", [] { TNoHandler form(Application); },
-                   "У формы TNoHandler нет обработчика Absent(TObject *Sender)"},
-        BrokenForm{"handler without the sender", [] { TWrongHandler form(Application); },
-                   "У формы TWrongHandler нет обработчика TakesNothing(TObject *Sender)"},
-        BrokenForm{"control the description lacks", [] { TMissingControl form(Application); },
-                   "В описании формы MissingControl нет элемента Pane типа TRichEdit"},
-        BrokenForm{"no description", [] { TUndescribed form(Application); }, "Нет описания формы TUNDESCRIBED"}));
+    testing::Values(BrokenForm{"handler the class lacks", [] { TNoHandler form(Application); },
+                               "У формы TNoHandler нет обработчика Absent(TObject *Sender)"},
+                    BrokenForm{"handler without the sender", [] { TWrongHandler form(Application); },
+                               "У формы TWrongHandler нет обработчика TakesNothing(TObject *Sender)"},
+                    BrokenForm{"control the description lacks", [] { TMissingControl form(Application); },
+                               "В описании формы MissingControl нет элемента Pane типа TRichEdit"},
+                    BrokenForm{"no description", [] { TUndescribed form(Application); },
+                               "Нет описания формы TUNDESCRIBED"}));
 
 TEST(Binding, OnlyPublicSlotsAreHandlers)
 {

@@ -24,14 +24,14 @@ TEST(AnswerMessageBox, AnswersTheFirstBoxAndFailsOnASecond)
 {
     ShownBox box;
     int second = -1;
-    EXPECT_NONFATAL_FAILURE(box = answerMessageBox(
-                                [&] {
-                                    QMessageBox::information(nullptr, QStringLiteral("Тревалон"), QStringLiteral("первое"));
-                                    second = QMessageBox::question(nullptr, QStringLiteral("Тревалон"),
-                                                                   QStringLiteral("второе"));
-                                },
-                                100ms),
-                            "the action still ran 100 ms, held up by QMessageBox");
+    EXPECT_NONFATAL_FAILURE(
+        box = answerMessageBox(
+            [&] {
+                QMessageBox::information(nullptr, QStringLiteral("Тревалон"), QStringLiteral("первое"));
+                second = QMessageBox::question(nullptr, QStringLiteral("Тревалон"), QStringLiteral("второе"));
+            },
+            100ms),
+        "the action still ran 100 ms, held up by QMessageBox");
     EXPECT_EQ(box.text, QStringLiteral("первое"));
     EXPECT_NE(second, -1) << "the second box was not closed";
 }

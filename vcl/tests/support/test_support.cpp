@@ -32,9 +32,8 @@ ShownBox answerMessageBox(const std::function<void()> &action, std::chrono::mill
             return;
         if (!overdue) {
             overdue = true;
-            ADD_FAILURE() << (seen.shown ? "the action still ran " : "no message box came within ")
-                          << deadline.count() << " ms, held up by "
-                          << (modal ? modal->metaObject()->className() : "no modal window");
+            ADD_FAILURE() << (seen.shown ? "the action still ran " : "no message box came within ") << deadline.count()
+                          << " ms, held up by " << (modal ? modal->metaObject()->className() : "no modal window");
         }
         // A message box without an escape button ignores close(); rejecting
         // ends any dialog's exec().
