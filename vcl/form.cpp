@@ -9,6 +9,7 @@
 #include "window_placement.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -58,7 +59,9 @@ void TForm::showEvent(QShowEvent *event)
     if (!shown_) {
         if (heightConstraint_ > 0 || position_ == poScreenCenter)
             new WindowPlacement(this, heightConstraint_, position_ == poScreenCenter);
-        if (borderStyle_ == bsSingle)
+        // In a browser the toolkit itself shows a window filling its canvas,
+        // which the page sizes to the window: no state to decline there.
+        if (borderStyle_ == bsSingle && QGuiApplication::platformName() != "wasm"_L1)
             new NormalStateKeeper(this);
         shown_ = true;
     }
