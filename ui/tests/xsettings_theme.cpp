@@ -40,7 +40,7 @@ void appendPadded(std::vector<std::uint8_t> &data, const std::string &text)
     data.resize((data.size() + 3) / 4 * 4, 0);
 }
 
-// The settings as the XSETTINGS specification lays them out, least
+// The settings as the XSETTINGS protocol lays them out, least
 // significant byte first: one string setting.
 std::vector<std::uint8_t> settings(std::uint32_t serial, const std::string &theme)
 {
