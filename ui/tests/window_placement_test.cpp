@@ -21,7 +21,7 @@ TEST(ShortScreen, WindowFitsAndThePaneTakesWhatIsLeft)
 {
     TCalc form{Application};
     const QRect free = form.screen()->availableGeometry();
-    if (free.height() >= 550)
+    if (free.height() >= 550) // a platform without the offscreen one's screens
         GTEST_SKIP() << "the screen is " << free.height() << " pixels high: the window fits";
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -60,6 +60,8 @@ TEST(VeryShortScreen, TheClientScrollsToEveryControl)
 {
     TCalc form{Application};
     const QRect free = form.screen()->availableGeometry();
+    if (free.height() >= 550) // a platform without the offscreen one's screens
+        GTEST_SKIP() << "the screen is " << free.height() << " pixels high: the window fits";
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().height() == free.height(); }, 5000))
