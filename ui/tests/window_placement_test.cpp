@@ -17,16 +17,32 @@ namespace {
 // as high as the screen, the panels above the report pane keep their
 // heights, the pane takes what is left and the status line stays at its
 // foot. On a taller screen there is nothing to see.
-TEST(ShortScreen, WindowFitsAndThePaneTakesWhatIsLeft)
+// The window shown on a screen shorter than itself, once it is as high as
+// the screen's free area. A platform whose screen is tall enough (one
+// without the offscreen platform's screens) has nothing to show.
+class OnAShortScreen : public testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        if (free.height() >= 550)
+            GTEST_SKIP() << "the screen is " << free.height() << " pixels high: the window fits";
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().height() == free.height(); }, 5000))
+            << "outer height " << form.frameGeometry().height() << " on a free area " << free.height() << " high";
+    }
+
     TCalc form{Application};
     const QRect free = form.screen()->availableGeometry();
-    if (free.height() >= 550) // a platform without the offscreen one's screens
-        GTEST_SKIP() << "the screen is " << free.height() << " pixels high: the window fits";
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().height() == free.height(); }, 5000))
-        << "outer height " << form.frameGeometry().height() << " on a free area " << free.height() << " high";
+};
+
+class ShortScreen : public OnAShortScreen
+{
+};
+
+TEST_F(ShortScreen, WindowFitsAndThePaneTakesWhatIsLeft)
+{
     EXPECT_TRUE(free.contains(form.frameGeometry())) << testing::PrintToString(form.frameGeometry());
     EXPECT_EQ(form.Panel1->height(), 274);
     EXPECT_EQ(form.Panel2->height(), 40);
@@ -56,16 +72,12 @@ TEST(TallEnoughScreen, BuildsNoScrollArea)
 // (very_short_screen.json): the client scrolls. The controls keep their
 // least height and the window's width, one vertical bar reaches all of
 // them, and the window works as ever.
-TEST(VeryShortScreen, TheClientScrollsToEveryControl)
+class VeryShortScreen : public OnAShortScreen
 {
-    TCalc form{Application};
-    const QRect free = form.screen()->availableGeometry();
-    if (free.height() >= 550) // a platform without the offscreen one's screens
-        GTEST_SKIP() << "the screen is " << free.height() << " pixels high: the window fits";
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().height() == free.height(); }, 5000))
-        << "outer height " << form.frameGeometry().height() << " on a free area " << free.height() << " high";
+};
+
+TEST_F(VeryShortScreen, TheClientScrollsToEveryControl)
+{
     auto *area = form.findChild<QScrollArea *>();
     ASSERT_NE(area, nullptr) << "a free area " << free.height() << " high and no scroll area";
     ASSERT_EQ(area->widget(), form.GroupBox1->parentWidget());

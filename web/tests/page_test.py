@@ -211,14 +211,17 @@ class ErrorBox(unittest.TestCase):
     """The test build: the layer's test form, whose handler fails after it has
     written its line; the program says on the console what box it shows."""
 
-    def test_failing_handler_shows_the_error_box_and_the_program_goes_on(self):
+    def setUp(self):
         server, url = start_server(FAULT_SITE)
         self.addCleanup(server.server_close)
         self.addCleanup(server.shutdown)
-        browser = Browser(264, 214)
-        self.addCleanup(browser.close)
-        browser.open(url)
-        browser.wait_for("document.body?.dataset.state === 'running'")
+        self.browser = Browser(264, 214)
+        self.addCleanup(self.browser.close)
+        self.browser.open(url)
+        self.browser.wait_for("document.body?.dataset.state === 'running'")
+
+    def test_failing_handler_shows_the_error_box_and_the_program_goes_on(self):
+        browser = self.browser
         left, top = browser.evaluate(
             "(r => [r.left, r.top])(document.getElementById('window').getBoundingClientRect())")
         for times in (1, 2):
@@ -237,13 +240,7 @@ class ErrorBox(unittest.TestCase):
         # The status line takes the tool-tip font, which in a page must be the
         # window's: the carried face, not the toolkit's own fallback, at the
         # size the form is drawn in.
-        server, url = start_server(FAULT_SITE)
-        self.addCleanup(server.server_close)
-        self.addCleanup(server.shutdown)
-        browser = Browser(264, 214)
-        self.addCleanup(browser.close)
-        browser.open(url)
-        browser.wait_for("document.body?.dataset.state === 'running'")
+        browser = self.browser
         until(lambda: any(line.startswith("tool-tip font:") for line in browser.console()), 10, "the font")
         self.assertIn(f"tool-tip font: Liberation Sans, {FORM_POINT_SIZE} pt", browser.console())
 
