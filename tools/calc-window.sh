@@ -31,6 +31,17 @@ press() {
     xdotool mousemove --window "$1" "$x" "$y" click 1
 }
 
+# calculate_sample WINDOW: the fireplace with 10 % more health and the shop
+# chosen, then «Подсчитать», as the pictures of the window show them.
+calculate_sample() {
+    press "$1" "$FIREPLACE"
+    press "$1" "$HEALTH"
+    press "$1" "$HEALTH_FIELD"
+    xdotool type --delay 50 10
+    press "$1" "$SHOP"
+    press "$1" "$CALCULATE"
+}
+
 # The report "Подсчитать" writes for the controls as the window starts.
 START_UP_REPORT="Создать новую комнату GOLD = 50000 QP = 2000
 Сделать мирную комнату GOLD = 10000 QP = 500
@@ -75,6 +86,15 @@ start_window_manager() {
 }
 window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# wait_for_end PID SECONDS: waits up to SECONDS for the program started as
+# PID to end, and leaves its exit code in status; returns 1 while it still
+# runs then.
+wait_for_end() {
+    timeout "$2" tail --pid="$1" -f /dev/null || return 1
+    status=0
+    wait "$1" || status=$?
 }
 
 # end_processes PID...: each asked to end, and killed if it has not within

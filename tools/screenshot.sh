@@ -15,12 +15,7 @@ fi
 "$program" &
 app=$!
 window=$(find_window)
-press "$window" "$FIREPLACE"
-press "$window" "$HEALTH"
-press "$window" "$HEALTH_FIELD"
-xdotool type --delay 50 10
-press "$window" "$SHOP"
-press "$window" "$CALCULATE"
+calculate_sample "$window"
 xdotool mousemove 0 0
 sleep 0.5
 if [ -n "${3:-}" ]; then

@@ -25,9 +25,7 @@ report=$(read_report "$window" "$START_UP_REPORT" 10 | tr -d '\r')
 $report"
 
 press "$window" "$EXIT"
-timeout 20 tail --pid="$app" -f /dev/null || fail "program still running after Выход"
-status=0
-wait "$app" || status=$?
+wait_for_end "$app" 20 || fail "program still running after Выход"
 app=
 [ "$status" -eq 0 ] || fail "exit code $status"
 echo "end to end under wine: window found, report read, exit code 0"

@@ -15,12 +15,7 @@ start_window_manager
 wine "$program" &
 app=$!
 window=$(find_window 60)
-press "$window" "$FIREPLACE"
-press "$window" "$HEALTH"
-press "$window" "$HEALTH_FIELD"
-xdotool type --delay 50 10
-press "$window" "$SHOP"
-press "$window" "$CALCULATE"
+calculate_sample "$window"
 # The report pane's context menu: the toolkit's own texts, in Russian.
 read -r x y <<<"$REPORT_PANE"
 xdotool mousemove --window "$window" $((x * WINDOW_SCALE)) $((y * WINDOW_SCALE)) click 3

@@ -30,9 +30,7 @@ for which in toolkit\'s program\'s; do
     until_true 20 sh -c "! xdotool search --onlyvisible --name '^trevalon-calc$' | grep -qx '$box'" \
         || fail "the $which box stayed open"
 done
-timeout 20 tail --pid="$app" -f /dev/null || fail "program still running once the boxes were closed"
-status=0
-wait "$app" || status=$?
+wait_for_end "$app" 20 || fail "program still running once the boxes were closed"
 app=
 [ "$status" -eq 1 ] || fail "exit code $status, not 1"
 echo "start-up failure under wine: the toolkit's box, then the program's, exit code 1"

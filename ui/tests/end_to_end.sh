@@ -31,9 +31,7 @@ report=$(read_report "$window" "$START_UP_REPORT")
 $report"
 
 press "$window" "$EXIT"
-status=0
-timeout 10 tail --pid="$app" -f /dev/null || fail "program still running after Выход"
-wait "$app" || status=$?
+wait_for_end "$app" 10 || fail "program still running after Выход"
 app=
 [ "$status" -eq 0 ] || fail "exit code $status"
 ! grep -qi 'usage\|options' "$work/out.log" || fail "the program printed help: $(cat "$work/out.log")"

@@ -23,9 +23,9 @@ report=$(read_report "$window" "$START_UP_REPORT" 60)
 [ "$report" = "$START_UP_REPORT" ] || fail "report under valgrind reads:
 $report"
 press "$window" "$EXIT"
-timeout 120 tail --pid="$app" -f /dev/null || fail "program still running after Выход"
-wait "$app" || fail "exit code $?"
+wait_for_end "$app" 120 || fail "program still running after Выход"
 app=
+[ "$status" -eq 0 ] || fail "exit code $status"
 
 grep -q 'ERROR SUMMARY' "$log" || fail "valgrind did not finish: $(tail -5 "$log")"
 # A loss record is ours when one of the innermost frames of its stack, the

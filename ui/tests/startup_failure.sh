@@ -23,9 +23,7 @@ done
 grep -qF 'Нет описания формы TCALC.' <<<"$text" || fail "the box reads: $text"
 
 xdotool key --clearmodifiers Return
-timeout 10 tail --pid="$app" -f /dev/null || fail "program still running after OK"
-status=0
-wait "$app" || status=$?
+wait_for_end "$app" 10 || fail "program still running after OK"
 app=
 [ "$status" -eq 0 ] || fail "exit code $status"
 echo "start-up failure: shown in the error box, exit code 0"

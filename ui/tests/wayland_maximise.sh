@@ -103,9 +103,7 @@ click_at "$CALCULATE"
 until_true 10 report_written || fail "no report in the pane after Подсчитать"
 [ -z "$screenshot" ] || cp "$work/screen.png" "$screenshot"
 click_at "$EXIT"
-timeout 10 tail --pid="$app" -f /dev/null || fail "program still running after Выход"
-status=0
-wait "$app" || status=$?
+wait_for_end "$app" 10 || fail "program still running after Выход"
 app=
 [ "$status" -eq 0 ] || fail "exit code $status: $(grep -v '^\[' "$work/program.log" | tail -n 3)"
 echo "wayland maximise: the window stayed ${width}x$height, Выход ended it with 0"
