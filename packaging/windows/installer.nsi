@@ -1,7 +1,8 @@
 ; The Windows installer: the program for the current user (no administrator
 ; rights needed), a Start-menu entry, and an uninstaller listed under
 ; "Apps and Features" that removes everything the installer wrote.
-; makensis -DVERSION=1.0.0.0 -DSTAGE=<folder with the zip's files> -DICON=<.ico> -DOUTFILE=<.exe> installer.nsi
+; makensis -DVERSION=1.0.0.0 -DSTAGE=<folder with the zip's files> -DFILES=<folder with
+;   install-files.nsh and uninstall-files.nsh, which name each file> -DICON=<.ico> -DOUTFILE=<.exe> installer.nsi
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -9,6 +10,7 @@ RequestExecutionLevel user
 
 !include "MUI2.nsh"
 !include "x64.nsh"
+!include "FileFunc.nsh"
 
 !define PRODUCT "Тревалон"
 !define PROGRAM "trevalon-calc"
@@ -20,6 +22,7 @@ InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
+BrandingText " " ; in place of NSIS's name and version on every page
 
 VIProductVersion "${VERSION}"
 VIAddVersionKey /LANG=1049 "ProductName" "${PRODUCT}"
@@ -31,6 +34,7 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2003, 2026 разработчи�
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_FINISHPAGE_TITLE_3LINES ; the program's long name takes three lines
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}.exe"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -49,11 +53,7 @@ FunctionEnd
 
 Section
     SetOutPath "$INSTDIR"
-    File "${STAGE}\${PROGRAM}.exe"
-    File "${STAGE}\README.txt"
-    File "${STAGE}\LICENSE.txt"
-    File "${STAGE}\QT-LICENSE-LGPL3.txt"
-    File "${STAGE}\QT-LICENSE-GPL3.txt"
+    !include "${FILES}\install-files.nsh"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}.exe"
 
@@ -64,17 +64,15 @@ Section
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0 ; in KiB, as "Apps and Features" shows it
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
 Section "Uninstall"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-    Delete "$INSTDIR\${PROGRAM}.exe"
-    Delete "$INSTDIR\README.txt"
-    Delete "$INSTDIR\LICENSE.txt"
-    Delete "$INSTDIR\QT-LICENSE-LGPL3.txt"
-    Delete "$INSTDIR\QT-LICENSE-GPL3.txt"
+    !include "${FILES}\uninstall-files.nsh"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     RMDir "$LOCALAPPDATA\Programs" ; made by the installer where it was missing; kept unless empty

@@ -1,23 +1,53 @@
 #!/bin/bash
 # Puts one program's site together: the page as index.html, the program's
-# .js and .wasm, the icon, the fonts' licence where the program carries the
-# fonts, and a brotli and a gzip copy of every file that compresses, for a
-# static server to send as they are.
-# Usage: assemble-site.sh OUT PAGE PROGRAM_JS [NAME=FILE...]
-# Each NAME=FILE is copied to OUT/NAME (the fonts' licence, for instance).
+# .js and .wasm, the icon, the notices the program owes in licences/ (the
+# files the Windows downloads carry, see tools/notices.sh, for the parts of
+# Qt in the .wasm, with a page listing them that the site's page links), and
+# a brotli and a gzip copy of every file that compresses, for a static
+# server to send as they are.
+# Usage: assemble-site.sh OUT PAGE PROGRAM_JS QT_SOURCE QT_PREFIX [NAME=FILE...]
+# Each NAME=FILE is a further notice, OUT/licences/NAME (the fonts' licence,
+# where the program carries fonts).
 set -euo pipefail
-out=$1 page=$2 program=$3
-shift 3
+out=$1 page=$2 program=$3 qt_source=$4 qt_prefix=$5
+shift 5
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$out"
 mkdir -p "$out"
 cp "$page" "$out/index.html"
 cp "$program" "${program%.js}.wasm" "$out/"
 cp "$here/../../ui/icon/trevalon-calc.svg" "$out/icon.svg"
-for extra; do
-    mkdir -p "$(dirname "$out/${extra%%=*}")"
-    cp "${extra#*=}" "$out/${extra%%=*}"
-done
+wasm=$(basename "${program%.js}").wasm
+"$here/../notices.sh" "$out/licences" "$qt_source" "$qt_prefix" "программу для браузера ($wasm)" "$@"
+{
+    cat <<'HTML'
+<!DOCTYPE html>
+<html lang="ru">
+<head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Лицензии и исходные тексты</title></head>
+<body>
+<h1>Лицензии и исходные тексты</h1>
+<p>Калькулятор распространяется по лицензии MIT. В него встроены библиотека Qt (GNU LGPL 3)
+и её сторонние части, каждая со своей лицензией. Исходные тексты программы и Qt приложены
+к выпуску; что это за файлы, сказано в SOURCES.txt.</p>
+<ul>
+HTML
+    for file in "$out"/licences/*.txt; do
+        name=$(basename "$file")
+        case $name in
+        LICENSE.txt) what="лицензия программы (MIT)" ;;
+        QT-LICENSE-LGPL3.txt) what="лицензия Qt: GNU LGPL версии 3" ;;
+        QT-LICENSE-GPL3.txt) what="GNU GPL версии 3, на которой стоит LGPL" ;;
+        QT-THIRD-PARTY.txt) what="сторонние части Qt в $wasm и их лицензии" ;;
+        SOURCES.txt) what="где исходные тексты и как пересобрать программу" ;;
+        LIBERATION-FONTS-LICENSE.txt) what="лицензия шрифтов Liberation Sans, встроенных в $wasm" ;;
+        LIBERATION-FONTS-GPL2.txt) what="GNU GPL версии 2, на которой стоит лицензия шрифтов" ;;
+        *) what="что ещё встроено в $wasm" ;;
+        esac
+        printf '<li><a href="%s">%s</a> — %s</li>\n' "$name" "$name" "$what"
+    done
+    printf '</ul>\n</body>\n</html>\n'
+} >"$out/licences/index.html"
 for file in "$out"/*.html "$out"/*.js "$out"/*.wasm "$out"/*.svg; do
     brotli -f -q 11 -k "$file"
     gzip -f -9 -n -k "$file"

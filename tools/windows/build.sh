@@ -3,7 +3,8 @@
 # under wine; Qt for Windows built once into the cache; the program and its
 # window tests built against it and run under wine in Xvfb; the program
 # driven end to end, and its start-up failure seen; the zip and the
-# installer users download, the installer tried silently; the start-up time
+# installer users download with their notices and sources, the installer
+# tried silently and page by page; the start-up time
 # and download size measured against a one-label window built the same way;
 # pictures at 96 and 192 dpi.
 # Run by ./build.sh windows, which installs the packages. JOBS: build jobs;
@@ -74,7 +75,11 @@ step "the downloads"
 tools/windows/package.sh "$calc" "$qt" "$out"
 zip=$(ls "$out"/trevalon-calc-*-windows-x64.zip)
 installer=$(ls "$out"/trevalon-calc-*-windows-x64-setup.exe)
-tools/with-xvfb.sh tools/windows/installer-test.sh "$installer"
+# The notices against the program's own parts of Qt, and the sources beside.
+/usr/bin/python3 tools/check-notices.py "$out/stage/$(basename "$zip" .zip)" "$(tools/fetch-qt-source.sh "$cache/qt-source")" \
+    "$qt" --nm x86_64-w64-mingw32-nm --binary "$calc" --release "$out" >"$out/notices.log" \
+    || { cat "$out/notices.log"; exit 1; }
+tools/with-xvfb.sh tools/windows/installer-test.sh "$installer" "$zip" "$out/installer-pages"
 
 step "pictures at 96 and 192 dpi"
 tools/windows/wine-prefix.sh "$out/wine-192" 192

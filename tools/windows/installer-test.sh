@@ -1,19 +1,24 @@
 #!/bin/bash
-# The installer tried as a user would, silently, under wine in a prefix of
-# its own: it installs the program and its Start-menu entry and lists it for
-# removal; the installed program runs end to end; its uninstaller leaves no
-# file and no registry key behind.
-# Usage: with-xvfb.sh installer-test.sh SETUP.exe
+# The installer tried as a user would, under wine in a prefix of its own.
+# Silently: it installs the zip's files (the readme one of its own, which
+# tells an installed copy's story), every text as Notepad of Windows 8.1
+# reads it, the Start-menu entry, and lists the program for removal with its
+# size; the installed program runs end to end; its uninstaller leaves no
+# file and no registry key behind. Then page by page, under a window
+# manager, the installer and the uninstaller: no label's text is cut short,
+# no page names NSIS, and each page's picture is left in PICTURES.
+# Usage: with-xvfb.sh installer-test.sh SETUP.exe ZIP PICTURES
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-installer=$1
+installer=$1 zip=$2 pictures=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$here/../calc-window.sh"
+require wine xdotool import openbox unzip x86_64-w64-mingw32-gcc
 prefix=${WINEPREFIX:?}-installer
 rm -rf "$prefix"
 cp -a "$WINEPREFIX" "$prefix"
 export WINEPREFIX=$prefix
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$prefix"' EXIT
+trap 'wineserver -k 2>/dev/null || true; end_processes ${manager:-}; rm -rf "$prefix" "$prefix".{zip,pages,walker.exe}' EXIT
 
 drive=$prefix/drive_c
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\trevalon-calc'
@@ -23,9 +28,39 @@ files >"$prefix.before"
 timeout 120 wine "$installer" /S || fail "installer exit code $?"
 folder=$(find "$drive/users" -type d -path '*/AppData/Local/Programs/Тревалон' | head -n 1)
 [ -n "$folder" ] || fail "nothing installed under AppData\\Local\\Programs\\Тревалон"
-for file in trevalon-calc.exe uninstall.exe README.txt LICENSE.txt QT-LICENSE-LGPL3.txt; do
-    [ -f "$folder/$file" ] || fail "not installed: $file"
+# The zip's files, and the same files installed: only the readme differs.
+mkdir -p "$prefix.zip"
+unzip -q "$zip" -d "$prefix.zip"
+unpacked=$(find "$prefix.zip" -mindepth 1 -maxdepth 1 -type d)
+names() { find "$1" -mindepth 1 -maxdepth 1 ! -name uninstall.exe -printf '%P\n' | sort; }
+[ "$(names "$unpacked")" = "$(names "$folder")" ] \
+    || fail "installed files differ from the zip's: $(diff <(names "$unpacked") <(names "$folder") | tr '\n' ' ')"
+for file in "$unpacked"/*; do
+    name=$(basename "$file")
+    if [ "$name" = README.txt ]; then
+        ! cmp -s "$file" "$folder/$name" || fail "the installed readme is the zip's"
+    else
+        cmp -s "$file" "$folder/$name" || fail "installed $name differs from the zip's"
+    fi
 done
+for dir in "$unpacked" "$folder"; do
+    for file in "$dir"/*.txt; do
+        [ "$(head -c 3 "$file" | od -An -tx1 | tr -d ' ')" = efbbbf ] \
+            || fail "${file#"$prefix"}: no byte-order mark, which Notepad before Windows 10 1903 needs for UTF-8"
+        ! grep -q $'[^\r]$' "$file" || fail "${file#"$prefix"}: lines end in LF alone"
+    done
+done
+grep -q 'установка не нужна' "$unpacked/README.txt" || fail "the zip's readme does not say it needs no installation"
+! grep -q 'установка не нужна\|удалите папку' "$folder/README.txt" || fail "the installed readme tells the zip's story"
+if ! grep -q 'uninstall.exe' "$folder/README.txt" || ! grep -q 'меню «Пуск»' "$folder/README.txt"; then
+    fail "the installed readme does not tell how to start and remove the installed copy"
+fi
+size=$(wine reg query "$key" /v EstimatedSize 2>/dev/null | sed -n 's/.*REG_DWORD *0x\([0-9a-fA-F]*\).*/\1/p' | tr -d '\r')
+[ -n "$size" ] || fail "no EstimatedSize in the uninstall entry"
+on_disk=$(du -sk "$folder" | cut -f1)
+if [ $((16#$size)) -lt $((on_disk * 9 / 10)) ] || [ $((16#$size)) -gt $((on_disk * 11 / 10)) ]; then
+    fail "EstimatedSize $((16#$size)) KiB, on disk $on_disk KiB"
+fi
 find "$drive/users" -name 'Тревалон.lnk' | grep -q 'Start Menu/Programs' || fail "no Start-menu entry"
 wine reg query "$key" /v DisplayVersion 2>/dev/null | grep -q 'REG_SZ' || fail "not listed for removal"
 echo "installed into ${folder#"$drive"/}"
@@ -42,3 +77,62 @@ rm -f "$prefix.before" "$prefix.after"
 [ -z "$left" ] || fail "left after removal: $left"
 ! wine reg query "$key" >/dev/null 2>&1 || fail "still listed for removal"
 echo "installer: installed, ran, removed without a trace"
+
+# cut_short PICTURE X Y WIDTH HEIGHT: whether the label there shows a line
+# of text clipped at its bottom edge: ink runs across its last row, as
+# through the bodies of letters, where a line that fits leaves at most the
+# tails of a few letters (р, у) there.
+cut_short() {
+    convert "$1" -crop "${4}x${5}+$2+$3" +repage txt:- | awk -F'[,:]' '
+        NR == 1 { next }
+        { match($0, /#[0-9A-Fa-f]+/); colour = substr($0, RSTART, RLENGTH) }
+        NR == 2 { background = colour }
+        colour != background { ink[$2 + 0]++ }
+        { rows = $2 + 1 }
+        END {
+            for (row in ink) if (ink[row] > widest) widest = ink[row]
+            exit !(ink[rows - 1] * 3 > widest)
+        }'
+}
+
+# walk SETUP.exe NAME: runs the installer or uninstaller SETUP.exe while
+# installer-pages.exe steps through its pages; a picture of each is taken
+# into PICTURES/NAME-N.png (and its controls' texts into NAME-N.txt); fails
+# on a label cut short or NSIS's branding.
+walk() {
+    local work=$prefix.pages page=1 program walker
+    rm -rf "$work"
+    mkdir -p "$work"
+    wine "$1" &
+    program=$!
+    wine "$prefix.walker.exe" "Тревалон" "$(winepath -w "$work")" &
+    walker=$!
+    while kill -0 "$walker" 2>/dev/null; do
+        if [ -f "$work/page-$page.txt" ]; then
+            import -window root "$pictures/$2-$page.png"
+            cp "$work/page-$page.txt" "$pictures/$2-$page.txt"
+            while read -r x y width height text; do
+                cut_short "$pictures/$2-$page.png" "$x" "$y" "$width" "$height" \
+                    && fail "$2, page $page: a label cut short: $text"
+            done < <(awk '{ sub(/\r$/, "") } /^label / { print $2, $3, $4, $5, previous } { previous = $0 }' "$work/page-$page.txt")
+            ! grep -i 'nullsoft' "$work/page-$page.txt" || fail "$2, page $page: NSIS's branding"
+            cp "$pictures/$2-$page.png" "$work/page-$page.png"
+            page=$((page + 1))
+        fi
+        sleep 0.1
+    done
+    wait "$walker" || fail "$2: the pages could not be walked"
+    wait_for_end "$program" 60 || fail "$2 still runs after its last page"
+    [ "$page" -gt 2 ] || fail "$2: $((page - 1)) pages"
+    echo "$2: $((page - 1)) pages, pictures in $pictures"
+}
+x86_64-w64-mingw32-gcc -municode -O2 -o "$prefix.walker.exe" "$here/installer-pages.c" -lgdi32
+rm -rf "$pictures"
+mkdir -p "$pictures"
+start_window_manager
+walk "$installer" installer
+folder=$(find "$drive/users" -type d -path '*/AppData/Local/Programs/Тревалон' | head -n 1)
+[ -n "$folder" ] || fail "nothing installed page by page"
+walk "$folder/uninstall.exe" uninstaller
+wineserver --wait
+until_true 60 test ! -e "$folder" || fail "uninstaller left: $(ls -A "$folder")"

@@ -1,8 +1,9 @@
 #!/bin/bash
-# What Windows users download, into OUT: a zip (the program, stripped; its
-# licence; Qt's licences and those of the libraries built into it; a short
-# readme in Russian saying where the sources are) and an installer made by
-# NSIS from the same files.
+# What Windows users download, into OUT: a zip (the program, stripped; the
+# notices it owes, see tools/notices.sh; a short readme in Russian) and an
+# installer made by NSIS from the same files, with a readme of its own; and
+# beside them the corresponding source: the program's, and Debian's source
+# package of Qt that Qt for Windows was built from.
 # Usage: package.sh PROGRAM.exe QT_PREFIX OUT
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,46 +16,64 @@ qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")/\1/p' "$qt/lib/cmake/Qt6/Q
 qt_source=$("$here/../fetch-qt-source.sh" "$(dirname "$qt")/qt-source")
 name=trevalon-calc-$version-windows-x64
 stage=$out/stage/$name
-rm -rf "$stage" "$out/$name.zip" "$out/$name-setup.exe"
+rm -rf "$out/stage" "$out/$name.zip" "$out/$name-setup.exe"
 mkdir -p "$stage"
 
 x86_64-w64-mingw32-strip -o "$stage/trevalon-calc.exe" "$program"
-crlf() { sed 's/$/\r/' "$@"; } # Notepad of Windows before 10 shows LF-only text on one line
-crlf "$root/LICENSE" >"$stage/LICENSE.txt"
-crlf "$qt_source/LICENSES/LGPL-3.0-only.txt" >"$stage/QT-LICENSE-LGPL3.txt"
-crlf "$qt_source/LICENSES/GPL-3.0-only.txt" >"$stage/QT-LICENSE-GPL3.txt"
-{
-    echo "Библиотеки, встроенные в Qt $qt_version, и их лицензии."
-    for library in zlib libpng pcre2 harfbuzz-ng md4c double-conversion; do
-        for licence in "$qt_source/src/3rdparty/$library"/{LICENSE,COPYING,LICENCE}*; do
-            [ -f "$licence" ] || continue
-            printf '\n==== %s (%s) ====\n\n' "$library" "$(basename "$licence")"
-            cat "$licence"
-        done
-    done
-} | crlf >"$stage/QT-THIRD-PARTY.txt"
-crlf >"$stage/README.txt" <<TEXT
-Тревалон — калькулятор затрат, версия $version
+# The notices from the unstripped program: the symbols tell which of Qt's
+# objects the linker took.
+"$here/../notices.sh" "$stage" "$qt_source" "$qt" "программу для Windows (trevalon-calc.exe)" \
+    --nm x86_64-w64-mingw32-nm --binary "$program"
+text() { printf '\xef\xbb\xbf'; sed 's/$/\r/'; } # as Notepad of Windows 8.1 reads it
+about="Тревалон — калькулятор затрат, версия $version
 
 Программа считает, сколько золота (GOLD) и QP стоит обустроить помещение
 Ордена или Клана. Отметьте нужное, впишите числа и нажмите «Подсчитать».
-
-Запуск: trevalon-calc.exe, установка не нужна. Нужна 64-разрядная
-Windows 8.1 или новее. Удаление: удалите папку с программой.
-
-Лицензии. Программа распространяется по лицензии MIT (LICENSE.txt).
+Нужна 64-разрядная Windows 8.1 или новее."
+licences="Лицензии. Программа распространяется по лицензии MIT (LICENSE.txt).
 В неё встроена библиотека Qt $qt_version (https://www.qt.io), лицензия
 GNU LGPL версии 3 (QT-LICENSE-LGPL3.txt, QT-LICENSE-GPL3.txt), и
-библиотеки, встроенные в Qt (QT-THIRD-PARTY.txt).
+сторонние части Qt со своими лицензиями (QT-THIRD-PARTY.txt).
 
-Исходные тексты. Программа: в репозитории проекта, вместе со сценарием
-сборки для Windows (./build.sh windows), которым можно пересобрать
-программу с изменённой Qt. Qt: пакет исходных текстов qt6-base $qt_version
-в архиве Debian (apt-get source qt6-base) и https://download.qt.io.
+Исходные тексты программы и Qt, из которых она собрана, приложены к
+выпуску рядом с программой; что это за файлы и как пересобрать программу
+с изменённой Qt, сказано в SOURCES.txt."
+text >"$stage/README.txt" <<TEXT
+$about
+
+Запуск: trevalon-calc.exe, установка не нужна. Удаление: удалите папку
+с программой.
+
+$licences
 TEXT
+# The installed copy's readme tells how it was installed and is removed.
+mkdir -p "$out/stage/installed"
+text >"$out/stage/installed/README.txt" <<TEXT
+$about
 
+Программа установлена в эту папку. Запуск: меню «Пуск» → «Тревалон».
+Удаление: «Параметры» → «Приложения» → «Тревалон — калькулятор затрат» →
+«Удалить» (или «Программы и компоненты» в панели управления), или
+uninstall.exe в этой папке.
+
+$licences
+TEXT
+# What the installer puts in place and its uninstaller removes: the zip's
+# files, each by name.
+(
+    cd "$stage"
+    for file in *; do
+        [ "$file" = README.txt ] && from=$out/stage/installed/README.txt || from=$stage/$file
+        printf 'File "/oname=%s" "%s"\n' "$file" "$from" >&3
+        # shellcheck disable=SC2016 # NSIS's variable, for makensis
+        printf 'Delete "$INSTDIR\\%s"\n' "$file" >&4
+    done
+) 3>"$out/stage/install-files.nsh" 4>"$out/stage/uninstall-files.nsh"
+
+# The corresponding source beside the downloads, as SOURCES.txt names it.
+"$here/../release-sources.sh" "$out" "$qt_source"
 (cd "$out/stage" && zip -q -9 -X -r "$out/$name.zip" "$name")
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" \
-    -DICON="$root/ui/icon/trevalon-calc.ico" -DOUTFILE="$out/$name-setup.exe" \
+    -DICON="$root/ui/icon/trevalon-calc.ico" -DOUTFILE="$out/$name-setup.exe" -DFILES="$out/stage" \
     "$root/packaging/windows/installer.nsi"
-stat -c '%s bytes: %n' "$out/$name.zip" "$out/$name-setup.exe"
+stat -c '%s bytes: %n' "$out/$name.zip" "$out/$name-setup.exe" "$out/trevalon-calc-$version-source.tar.gz" "$out"/qt6-base_*
