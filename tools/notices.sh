@@ -21,7 +21,7 @@ fi
 
 text() { printf '\xef\xbb\xbf'; sed 's/\r$//; s/$/\r/' "$@"; }
 version=$(sed -n 's/^project(trevalon-calc VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-debian_version=$(dpkg-parsechangelog -l "$qt_source/debian/changelog" -S Version)
+debian_version=$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$qt_source/debian/changelog")
 upstream=${debian_version%%+*}
 mkdir -p "$out"
 text "$root/LICENSE" >"$out/LICENSE.txt"

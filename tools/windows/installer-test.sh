@@ -51,6 +51,9 @@ for dir in "$unpacked" "$folder"; do
     done
 done
 grep -q 'установка не нужна' "$unpacked/README.txt" || fail "the zip's readme does not say it needs no installation"
+for readme in "$unpacked/README.txt" "$folder/README.txt"; do
+    grep -q 'библиотека Qt [0-9]' "$readme" || fail "${readme#"$prefix"} names no Qt version"
+done
 ! grep -q 'установка не нужна\|удалите папку' "$folder/README.txt" || fail "the installed readme tells the zip's story"
 if ! grep -q 'uninstall.exe' "$folder/README.txt" || ! grep -q 'меню «Пуск»' "$folder/README.txt"; then
     fail "the installed readme does not tell how to start and remove the installed copy"

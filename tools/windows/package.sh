@@ -12,7 +12,8 @@ program=$1
 qt=$2
 out=$3
 version=$(sed -n 's/^project(trevalon-calc VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")/\1/p' "$qt/lib/cmake/Qt6/Qt6ConfigVersion.cmake")
+qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\([0-9.]*\)")/\1/p' "$qt"/lib/cmake/Qt6/Qt6ConfigVersion*.cmake)
+[ -n "$qt_version" ] || { echo "no Qt version in $qt/lib/cmake/Qt6" >&2; exit 1; }
 qt_source=$("$here/../fetch-qt-source.sh" "$(dirname "$qt")/qt-source")
 name=trevalon-calc-$version-windows-x64
 stage=$out/stage/$name
