@@ -82,7 +82,7 @@ def load_entries(source):
         with open(path, encoding="utf-8") as f:
             data = json.loads(f.read(), strict=False)  # some copyrights span lines
         for entry in data if isinstance(data, list) else [data]:
-            if entry.get("QtParts", ["libs"]) != ["libs"] and "libs" not in entry.get("QtParts", []):
+            if "libs" not in entry.get("QtParts", ["libs"]):
                 continue  # build tools and the like: never in a program
             files = entry.get("Files")
             if files:
