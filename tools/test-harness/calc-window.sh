@@ -1,6 +1,7 @@
 # shellcheck shell=bash disable=SC2034 # its settings are for the scripts that source it
 # Sourced by the scripts that drive the calculator's window in X.
-source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
+# shellcheck source=tools/test-harness/harness.sh # checked from the project's top
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 # The id of the visible window (or error box) titled "Тревалон", waiting up
 # to SECONDS (10) for it.
@@ -8,16 +9,14 @@ find_window() {
     timeout "${1:-10}" xdotool search --sync --onlyvisible --name '^Тревалон$' | head -n 1
 }
 
-# Centres of controls within the window, from the form description: Panel1
-# at 2,15 holds the options, Panel2 at 2,289 the buttons, Panel3 at 2,329 the
-# report pane at 2,2.
-FIREPLACE="$((2 + 64 + 8)) $((15 + 152 + 8))"          # CheckBox9 "Камин"
-HEALTH="$((2 + 16 + 8)) $((15 + 176 + 8))"              # CheckBox10 "регенерация здоровья на"
-HEALTH_FIELD="$((2 + 192 + 16)) $((15 + 174 + 10))"     # Edit1
-SHOP="$((2 + 288 + 8 + 8)) $((15 + 56 + 40 + 8))"       # RadioButton2 "магазин" in GroupBox2
-CALCULATE="$((2 + 216 + 37)) $((289 + 8 + 12))"         # BitBtn2 "Подсчитать"
-EXIT="$((2 + 328 + 37)) $((289 + 8 + 12))"              # BitBtn3 "Выход"
-REPORT_PANE="$((2 + 2 + 250)) $((329 + 2 + 80))"        # Edit
+# Where the controls are clicked within the window, from the form description.
+FIREPLACE=$(control_place CheckBox9)       # "Камин"
+HEALTH=$(control_place CheckBox10)         # "регенерация здоровья на"
+HEALTH_FIELD=$(control_place Edit1)
+SHOP=$(control_place RadioButton2)         # "магазин"
+CALCULATE=$(control_place BitBtn2)         # "Подсчитать"
+EXIT=$(control_place BitBtn3)              # "Выход"
+REPORT_PANE=$(control_place Edit)
 
 # press WINDOW PLACE: a click there. The program handles the window's input
 # in the order it was given, so a later click or key sees this one done; what
@@ -43,11 +42,7 @@ calculate_sample() {
 }
 
 # The report "Подсчитать" writes for the controls as the window starts.
-START_UP_REPORT="Создать новую комнату GOLD = 50000 QP = 2000
-Сделать мирную комнату GOLD = 10000 QP = 500
-Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500
-Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500
-Всего затрат: GOLD = 80000 QP = 3500"
+START_UP_REPORT=$(expected_report StartUp)
 
 # read_report WINDOW EXPECTED [SECONDS]: copies the report as a person would
 # (a click into the pane, Ctrl+A, Ctrl+C) and prints what the clipboard holds
@@ -66,16 +61,6 @@ read_report() {
     printf '%s\n' "$report"
 }
 
-# until_true SECONDS COMMAND...: polls COMMAND until it succeeds or time is up.
-until_true() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
 # start_window_manager [OPENBOX OPTION...]: openbox on the display, waited
 # for (up to 5 seconds) until it manages the screen; its process id is left
 # in manager, for the script to end it.
@@ -88,37 +73,3 @@ window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# wait_for_end PID SECONDS: waits up to SECONDS for the program started as
-# PID to end, and leaves its exit code in status; returns 1 while it still
-# runs then.
-wait_for_end() {
-    timeout "$2" tail --pid="$1" -f /dev/null || return 1
-    status=0
-    wait "$1" || status=$?
-}
-
-# end_processes PID...: each asked to end, and killed if it has not within
-# 10 seconds; an empty PID (a process not started) is passed over.
-end_processes() {
-    local pid
-    for pid; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null || true
-        timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
-    done
-}
-
-# start_private_session DIR: a home, runtime folder and session bus of the
-# test's own under DIR, so that nothing of the user's settings or daemons
-# takes part; the bus's process id is left in bus, for the test to end it.
-start_private_session() {
-    export HOME="$1/home" XDG_CONFIG_HOME="$1/home/.config" XDG_CACHE_HOME="$1/home/.cache"
-    export XDG_RUNTIME_DIR="$1/runtime"
-    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-    chmod 700 "$HOME" "$XDG_RUNTIME_DIR"
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$1/bus" >"$1/bus.log" 2>&1 &
-    bus=$!
-    until_true 10 test -s "$1/bus" || fail "no session bus: $(cat "$1/bus.log")"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$1/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-}

@@ -7,8 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 installer=$1
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$here/../calc-window.sh"
+source "$here/../test-harness/calc-window.sh"
 prefix=${WINEPREFIX:?}-installer
 rm -rf "$prefix"
 cp -a "$WINEPREFIX" "$prefix"

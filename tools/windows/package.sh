@@ -12,7 +12,7 @@ qt=$2
 out=$3
 version=$(sed -n 's/^project(trevalon-calc VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")/\1/p' "$qt/lib/cmake/Qt6/Qt6ConfigVersion.cmake")
-qt_source=$("$here/../fetch-qt-source.sh" "$(dirname "$qt")/qt-source")
+qt_source=$("$here/../release/fetch-qt-source.sh" "$(dirname "$qt")/qt-source")
 name=trevalon-calc-$version-windows-x64
 stage=$out/stage/$name
 rm -rf "$stage" "$out/$name.zip" "$out/$name-setup.exe"
