@@ -42,6 +42,9 @@ def control_rects(form_file):
 
 
 RECTS = control_rects(FORM_FILE)
+# The test build's form, whose button "Own" fails.
+FAULT_RECTS = control_rects(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "vcl", "tests", "forms",
+                                         "buttons.ui"))
 # The size of the window's own font, in points.
 FORM_POINT_SIZE = int(ElementTree.parse(FORM_FILE).getroot().find(
     "widget/property[@name='font']/font/pointsize").text)
@@ -196,7 +199,8 @@ class ErrorBox(unittest.TestCase):
             "(r => [r.left, r.top])(document.getElementById('window').getBoundingClientRect())")
         for times in (1, 2):
             with self.subTest(times=times):
-                browser.click(left + 45, top + 102)  # "Own"
+                own = FAULT_RECTS["Own"]
+                browser.click(left + own[0] + own[2] // 2, top + own[1] + own[3] // 2)
                 until(lambda: browser.console().count("error box: Тревалон | Сбой для проверки.") == times, 10,
                       "the error box")
                 os.makedirs(SCREENSHOTS, exist_ok=True)
