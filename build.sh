@@ -132,13 +132,13 @@ test)
     status=0
     ctest --test-dir build -j "$JOBS" --output-on-failure --output-junit test-results.xml || status=$?
     # A test that skips where it is not expected to fails the run too.
-    tools/check-skips.sh build/test-results.xml || status=1
+    tools/test-harness/check-skips.sh build/test-results.xml || status=1
     exit "$status"
     ;;
 sanitize)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES
     build build-sanitize -DBUILD_TESTING=ON -DSANITIZE=ON
-    LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tools/test-harness/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir build-sanitize -j "$JOBS" --output-on-failure
     ;;
 clang)
@@ -157,10 +157,10 @@ web)
     ;;
 debian)
     # The test command above in a fresh clone inside a minimal system of that
-    # release (tools/debian-system.sh: made where absent, cached after).
+    # release (tools/release/debian-system.sh: made where absent, cached after).
     [ -n "${2:-}" ] || { say "usage: $0 debian RELEASE (12, 13, testing, ...)"; exit 2; }
     install_packages debootstrap
-    exec tools/debian-system.sh --clone "$2" ./build.sh test
+    exec tools/release/debian-system.sh --clone "$2" ./build.sh test
     ;;
 extra)
     # What CI has no time for on a small machine, in this order.
@@ -187,7 +187,7 @@ bench)
     build build -DBUILD_TESTING=ON
     build/estimate/estimate_bench
     build/ui/bench/calculate_bench
-    tools/with-xvfb.sh ui/bench/startup.sh build "${TRIPLES:-61}"
+    tools/test-harness/with-xvfb.sh ui/bench/startup.sh build "${TRIPLES:-61}"
     ;;
 package)
     install_packages $BUILD_PACKAGES dpkg-dev file
@@ -198,13 +198,13 @@ screenshot)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES imagemagick
     cmake -S . -B build $WARNINGS -DBUILD_TESTING=ON
     cmake --build build -j "$JOBS" --target trevalon-calc picture_check
-    tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc docs/screenshot.png
-    XVFB_SCREEN=1600x1400 tools/with-xvfb.sh tools/window-pictures.sh build/ui/trevalon-calc build/pictures \
+    tools/test-harness/with-xvfb.sh tools/test-harness/screenshot.sh build/ui/trevalon-calc docs/screenshot.png
+    XVFB_SCREEN=1600x1400 tools/test-harness/with-xvfb.sh tools/test-harness/window-pictures.sh build/ui/trevalon-calc build/pictures \
         build/ui/tests/picture_check
-    XVFB_SCREEN=1280x1024 tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc build/screenshot-2x.png 2
-    XVFB_SCREEN=1024x768 tools/with-xvfb.sh tools/screenshot.sh build/ui/trevalon-calc build/screenshot-2x-small.png 2
-    tools/with-weston.sh tools/screenshot-wayland.sh build/ui/trevalon-calc build/screenshot-wayland.png
-    tools/with-xvfb.sh ui/tests/wayland_maximise.sh build/ui/trevalon-calc "$(qtpaths6 --query QT_INSTALL_PLUGINS)" \
+    XVFB_SCREEN=1280x1024 tools/test-harness/with-xvfb.sh tools/test-harness/screenshot.sh build/ui/trevalon-calc build/screenshot-2x.png 2
+    XVFB_SCREEN=1024x768 tools/test-harness/with-xvfb.sh tools/test-harness/screenshot.sh build/ui/trevalon-calc build/screenshot-2x-small.png 2
+    tools/test-harness/with-weston.sh tools/test-harness/screenshot-wayland.sh build/ui/trevalon-calc build/screenshot-wayland.png
+    tools/test-harness/with-xvfb.sh ui/tests/wayland_maximise.sh build/ui/trevalon-calc "$(qtpaths6 --query QT_INSTALL_PLUGINS)" \
         build/screenshot-wayland-maximise.png
     ;;
 *)

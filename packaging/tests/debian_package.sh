@@ -7,8 +7,7 @@ build=$1
 app=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../../tools/require.sh"
+source "$(dirname "$0")/../../tools/test-harness/harness.sh"
 source "$(dirname "$0")/appstream.sh"
 require cpack dpkg-deb dpkg-shlibdeps file lintian
 

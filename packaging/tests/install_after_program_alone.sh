@@ -8,7 +8,7 @@ source_dir=$1
 app=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../tools/test-harness/harness.sh"
 
 # The same PATH with the test tools taken out.
 mkdir "$scratch/bin"

@@ -6,8 +6,7 @@ build=$1
 app=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../../tools/require.sh"
+source "$(dirname "$0")/../../tools/test-harness/harness.sh"
 source "$(dirname "$0")/appstream.sh"
 require file desktop-file-validate appstreamcli
 

@@ -1,12 +1,12 @@
 #!/bin/bash
-# tools/check-skips.sh on small ctest reports: a skip passes only where the
+# tools/test-harness/check-skips.sh on small ctest reports: a skip passes only where the
 # list expects it on this system, and the reason the test gave is named.
 # Usage: check_skips.sh SOURCE_DIR
 set -euo pipefail
-check=$1/tools/check-skips.sh
+check=$1/tools/test-harness/check-skips.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../test-harness/harness.sh"
 printf 'ID=debian\nVERSION_CODENAME=trixie\n' >"$work/os-release"
 export OS_RELEASE=$work/os-release EXPECTED_SKIPS=$work/expected
 

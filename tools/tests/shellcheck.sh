@@ -1,11 +1,13 @@
 #!/bin/bash
 # Every shell script of the project is clean under shellcheck, the sourced
-# helpers followed (settings in .shellcheckrc).
+# helpers followed (settings in .shellcheckrc): each *.sh outside the build
+# folders, with build.sh and .ci/run.
 # Usage: shellcheck.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
-source tools/require.sh
+source tools/test-harness/harness.sh
 require shellcheck
-scripts=(build.sh .ci/run tools/*.sh tools/tests/*.sh tools/windows/*.sh ui/tests/*.sh ui/bench/*.sh packaging/tests/*.sh)
+mapfile -t scripts < <(find . \( -path './build*' -o -path './.git' \) -prune -o -name '*.sh' -type f -print | sort)
+scripts+=(.ci/run)
 shellcheck --external-sources "${scripts[@]}"
 echo "shellcheck: ${#scripts[@]} scripts clean"

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Puts one program's site together: the page as index.html, the program's
 # .js and .wasm, the icon, the notices the program owes in licences/ (the
-# files the Windows downloads carry, see tools/notices.sh, for the parts of
+# files the Windows downloads carry, see tools/release/notices.sh, for the parts of
 # Qt in the .wasm, with a page listing them that the site's page links), and
 # a brotli and a gzip copy of every file that compresses, for a static
 # server to send as they are.
@@ -18,7 +18,7 @@ cp "$page" "$out/index.html"
 cp "$program" "${program%.js}.wasm" "$out/"
 cp "$here/../../ui/icon/trevalon-calc.svg" "$out/icon.svg"
 wasm=$(basename "${program%.js}").wasm
-"$here/../notices.sh" "$out/licences" "$qt_source" "$qt_prefix" "программу для браузера ($wasm)" "$@"
+"$here/../release/notices.sh" "$out/licences" "$qt_source" "$qt_prefix" "программу для браузера ($wasm)" "$@"
 {
     cat <<'HTML'
 <!DOCTYPE html>

@@ -20,7 +20,7 @@ options=(-xplatform wasm-emscripten -static -release -optimize-size -qt-host-pat
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 qt_version=${qt_version#*:}
 qt_version=${qt_version%%+*}
-em_version=$(cat "$EMSCRIPTEN_ROOT/emscripten-version.txt" | tr -d '"\n ')
+em_version=$(tr -d '"\n ' <"$EMSCRIPTEN_ROOT/emscripten-version.txt")
 key=$(printf '%s\n' "${options[@]}" "$em_version" | sha256sum | cut -c1-12)
 prefix=$CACHE/qt-web-$qt_version-em$em_version-$key
 if [ -f "$prefix/.complete" ]; then
@@ -30,7 +30,7 @@ fi
 
 web_emsdk_layout
 mkdir -p "$CACHE/qt-source" # looked into before it is filled
-source_dir=$("$here/../fetch-qt-source.sh" "$CACHE/qt-source")
+source_dir=$("$here/../release/fetch-qt-source.sh" "$CACHE/qt-source")
 build_dir=$prefix.build
 rm -rf "$build_dir" "$prefix"
 mkdir -p "$build_dir"

@@ -13,7 +13,7 @@ jobs=${JOBS:-$(nproc)}
 out=build-web
 
 prefix=$(tools/web/build-qt.sh)
-qt_source=$(tools/fetch-qt-source.sh "$CACHE/qt-source")
+qt_source=$(tools/release/fetch-qt-source.sh "$CACHE/qt-source")
 web_emsdk_layout
 start=$(date +%s)
 "$prefix/bin/qt-cmake" -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel -DWEB_TESTING=ON \
@@ -25,7 +25,7 @@ cmake --build "$out/cmake" -j "$jobs"
 echo "program built in $(($(date +%s) - start)) s" >&2
 
 # The corresponding source beside the site, as its licences/SOURCES.txt names it.
-tools/release-sources.sh "$out" "$qt_source"
+tools/release/release-sources.sh "$out" "$qt_source"
 echo "site: $out/site" >&2
 
 case "${1:-}" in

@@ -39,7 +39,7 @@ if [ -f "$prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ] && [ -f "$prefix
     exit 0
 fi
 
-source_dir=$("$here/../fetch-qt-source.sh" "$cache/qt-source")
+source_dir=$("$here/../release/fetch-qt-source.sh" "$cache/qt-source")
 build_dir=$(mktemp -d "${TMPDIR:-/tmp}/qt-windows-build.XXXXXX")
 trap 'rm -rf "$build_dir"' EXIT
 rm -rf "$prefix"

@@ -61,34 +61,34 @@ echo "built in $((SECONDS - program_started)) s" >&2
 # The windows show on an X server of their own; the estimate's tests ran above.
 # Under load a wine process now and then hangs as it exits, its test passed
 # (seen at 2 cores): a test that times out runs again, one that fails does not.
-tools/with-xvfb.sh ctest --test-dir "$out/program" -L window -j "$jobs" --output-on-failure \
+tools/test-harness/with-xvfb.sh ctest --test-dir "$out/program" -L window -j "$jobs" --output-on-failure \
     --repeat after-timeout:3
 
 calc=$out/program/ui/trevalon-calc.exe
 one_label=$out/program/ui/bench/minimal_window.exe
 
 step "the program end to end under wine"
-tools/with-xvfb.sh tools/windows/end-to-end.sh "$calc"
-tools/with-xvfb.sh tools/windows/startup-failure.sh "$calc"
+tools/test-harness/with-xvfb.sh tools/windows/end-to-end.sh "$calc"
+tools/test-harness/with-xvfb.sh tools/windows/startup-failure.sh "$calc"
 
 step "the downloads"
 tools/windows/package.sh "$calc" "$qt" "$out"
 zip=$(ls "$out"/trevalon-calc-*-windows-x64.zip)
 installer=$(ls "$out"/trevalon-calc-*-windows-x64-setup.exe)
 # The notices against the program's own parts of Qt, and the sources beside.
-/usr/bin/python3 tools/check-notices.py "$out/stage/$(basename "$zip" .zip)" "$(tools/fetch-qt-source.sh "$cache/qt-source")" \
+/usr/bin/python3 tools/release/check-notices.py "$out/stage/$(basename "$zip" .zip)" "$(tools/release/fetch-qt-source.sh "$cache/qt-source")" \
     "$qt" --nm x86_64-w64-mingw32-nm --binary "$calc" --release "$out" >"$out/notices.log" \
     || { cat "$out/notices.log"; exit 1; }
-tools/with-xvfb.sh tools/windows/installer-test.sh "$installer" "$zip" "$out/installer-pages"
+tools/test-harness/with-xvfb.sh tools/windows/installer-test.sh "$installer" "$zip" "$out/installer-pages"
 
 step "pictures at 96 and 192 dpi"
 tools/windows/wine-prefix.sh "$out/wine-192" 192
-tools/with-xvfb.sh tools/windows/screenshot.sh "$calc" "$out/screenshot-1x.png"
-WINEPREFIX=$out/wine-192 XVFB_SCREEN=1920x1200 tools/with-xvfb.sh tools/windows/screenshot.sh "$calc" \
+tools/test-harness/with-xvfb.sh tools/windows/screenshot.sh "$calc" "$out/screenshot-1x.png"
+WINEPREFIX=$out/wine-192 XVFB_SCREEN=1920x1200 tools/test-harness/with-xvfb.sh tools/windows/screenshot.sh "$calc" \
     "$out/screenshot-2x.png" 2
 
 step "measured against the one-label window"
-tools/with-xvfb.sh tools/windows/measure.sh "$calc" "$one_label" "$zip" "$out"
+tools/test-harness/with-xvfb.sh tools/windows/measure.sh "$calc" "$one_label" "$zip" "$out"
 
 step "done"
 echo "Qt: $qt_seconds s (cached: $qt)" >&2

@@ -6,8 +6,7 @@
 set -euo pipefail
 program=$1
 trap 'kill "${app:-}" 2>/dev/null || true; end_processes ${manager:-}' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../calc-window.sh"
+source "$(dirname "$0")/../test-harness/calc-window.sh"
 require wine xdotool xclip xwininfo openbox
 start_window_manager
 

@@ -11,8 +11,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 installer=$1 zip=$2 pictures=$3
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$here/../calc-window.sh"
+source "$here/../test-harness/calc-window.sh"
 require wine xdotool import openbox unzip x86_64-w64-mingw32-gcc
 prefix=${WINEPREFIX:?}-installer
 rm -rf "$prefix"

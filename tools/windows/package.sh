@@ -1,6 +1,6 @@
 #!/bin/bash
 # What Windows users download, into OUT: a zip (the program, stripped; the
-# notices it owes, see tools/notices.sh; a short readme in Russian) and an
+# notices it owes, see tools/release/notices.sh; a short readme in Russian) and an
 # installer made by NSIS from the same files, with a readme of its own; and
 # beside them the corresponding source: the program's, and Debian's source
 # package of Qt that Qt for Windows was built from.
@@ -14,7 +14,7 @@ out=$3
 version=$(sed -n 's/^project(trevalon-calc VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\([0-9.]*\)")/\1/p' "$qt"/lib/cmake/Qt6/Qt6ConfigVersion*.cmake)
 [ -n "$qt_version" ] || { echo "no Qt version in $qt/lib/cmake/Qt6" >&2; exit 1; }
-qt_source=$("$here/../fetch-qt-source.sh" "$(dirname "$qt")/qt-source")
+qt_source=$("$here/../release/fetch-qt-source.sh" "$(dirname "$qt")/qt-source")
 name=trevalon-calc-$version-windows-x64
 stage=$out/stage/$name
 rm -rf "$out/stage" "$out/$name.zip" "$out/$name-setup.exe"
@@ -23,7 +23,7 @@ mkdir -p "$stage"
 x86_64-w64-mingw32-strip -o "$stage/trevalon-calc.exe" "$program"
 # The notices from the unstripped program: the symbols tell which of Qt's
 # objects the linker took.
-"$here/../notices.sh" "$stage" "$qt_source" "$qt" "программу для Windows (trevalon-calc.exe)" \
+"$here/../release/notices.sh" "$stage" "$qt_source" "$qt" "программу для Windows (trevalon-calc.exe)" \
     --nm x86_64-w64-mingw32-nm --binary "$program"
 text() { printf '\xef\xbb\xbf'; sed 's/$/\r/'; } # as Notepad of Windows 8.1 reads it
 about="Тревалон — калькулятор затрат, версия $version
@@ -72,7 +72,7 @@ TEXT
 ) 3>"$out/stage/install-files.nsh" 4>"$out/stage/uninstall-files.nsh"
 
 # The corresponding source beside the downloads, as SOURCES.txt names it.
-"$here/../release-sources.sh" "$out" "$qt_source"
+"$here/../release/release-sources.sh" "$out" "$qt_source"
 (cd "$out/stage" && zip -q -9 -X -r "$out/$name.zip" "$name")
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" \
     -DICON="$root/ui/icon/trevalon-calc.ico" -DOUTFILE="$out/$name-setup.exe" -DFILES="$out/stage" \

@@ -9,7 +9,7 @@ program=$1
 output=$2
 export WINDOW_SCALE=${3:-1}
 trap 'kill "${app:-}" 2>/dev/null || true; end_processes ${manager:-}' EXIT
-source "$(dirname "$0")/../calc-window.sh"
+source "$(dirname "$0")/../test-harness/calc-window.sh"
 require wine xdotool import openbox
 start_window_manager
 wine "$program" &

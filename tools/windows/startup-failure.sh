@@ -9,8 +9,7 @@
 # Usage: with-xvfb.sh startup-failure.sh PROGRAM.exe
 set -euo pipefail
 program=$1
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../calc-window.sh"
+source "$(dirname "$0")/../test-harness/calc-window.sh"
 require wine xdotool openbox
 prefix=${WINEPREFIX:?}-startup-failure
 rm -rf "$prefix"

@@ -1,5 +1,6 @@
 // The window's three commands, pressed as a user presses them.
 #include "calc.h"
+#include "recorded_reports.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -23,11 +24,13 @@
 
 namespace {
 
-const QString startUpReport = QStringLiteral("Создать новую комнату GOLD = 50000 QP = 2000\n"
-                                             "Сделать мирную комнату GOLD = 10000 QP = 500\n"
-                                             "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500\n"
-                                             "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500\n"
-                                             "Всего затрат: GOLD = 80000 QP = 3500\n");
+// A report of the table of expected reports, as the pane holds it.
+QString recordedReport(std::string_view name)
+{
+    return QString::fromStdString(recorded::reportText(recorded::reportCase(name)));
+}
+
+const QString startUpReport = recordedReport("StartUp");
 
 class Commands : public testing::Test
 {
@@ -67,105 +70,14 @@ TEST_F(Commands, CalculateReadsTheControlsAsTheyAreNow)
     form.Edit2->setText("99"); // ignored: its box is clear
     click(form.RadioButton3);
     click(form.BitBtn2);
-    EXPECT_EQ(report(), QStringLiteral("Создать новую комнату GOLD = 50000 QP = 2000\n"
-                                       "Сделать мирную комнату GOLD = 10000 QP = 500\n"
-                                       "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500\n"
-                                       "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500\n"
-                                       "Установить камин GOLD = 50000 QP = 1000\n"
-                                       "Улучшить регенерацию здоровья от камина на 10% GOLD = 30000 QP = 1000\n"
-                                       "Добавить товар в магазин в кол-ве 2 шт. GOLD = 100000 QP = 2000\n"
-                                       "Создать склад на 100 предметов (склад только один !) GOLD = 200000 QP = 5000\n"
-                                       "Всего затрат: GOLD = 460000 QP = 12500\n"));
+    EXPECT_EQ(report(), recordedReport("StartUpWithMore"));
 }
 
-// What one control does to the report on its own, clicked and typed into
-// as a user would: each of the 15 boxes ticked alone and each of the 6
-// variants chosen alone, with a distinct count in every number field; and
-// each field alone holding its count with all four per-unit boxes ticked.
-struct ReportCase {
-    const char *name;
-    std::vector<int> boxes; // CheckBox<n> ticked
-    int variant;            // RadioButton<n> chosen
-    std::array<const char *, 4> fields;
-    const char *report;
-};
-
-void PrintTo(const ReportCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-constexpr std::array<const char *, 4> everyField = {"2", "3", "5", "7"};
-const std::vector<int> perUnitBoxes = {10, 11, 12, 13};
-
-// One case a line.
-// clang-format off
-const ReportCase reportCases[] = {
-    {"CheckBox1", {1}, 1, everyField, "Создать новую комнату GOLD = 50000 QP = 2000\nВсего затрат: GOLD = 50000 QP = 2000\n"},
-    {"CheckBox2", {2}, 1, everyField, "Запретить использовать магию GOLD = 5000 QP = 300\nВсего затрат: GOLD = 5000 QP = 300\n"},
-    {"CheckBox3", {3}, 1, everyField, "Сделать мирную комнату GOLD = 10000 QP = 500\nВсего затрат: GOLD = 10000 QP = 500\n"},
-    {"CheckBox4", {4}, 1, everyField,
-     "Запретить пользоваться возвратом GOLD = 2000 QP = 100\nВсего затрат: GOLD = 2000 QP = 100\n"},
-    {"CheckBox5", {5}, 1, everyField,
-     "Нельзя ничего выбрасывать в комнате GOLD = 2000 QP = 100\nВсего затрат: GOLD = 2000 QP = 100\n"},
-    {"CheckBox6", {6}, 1, everyField,
-     "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500\nВсего затрат: GOLD = 10000 QP = 500\n"},
-    {"CheckBox7", {7}, 1, everyField,
-     "Установить мебель/предмет обстановки GOLD = 20000 QP = 1000\nВсего затрат: GOLD = 20000 QP = 1000\n"},
-    {"CheckBox8", {8}, 1, everyField, "Установить фонтан GOLD = 20000 QP = 500\nВсего затрат: GOLD = 20000 QP = 500\n"},
-    {"CheckBox9", {9}, 1, everyField, "Установить камин GOLD = 50000 QP = 1000\nВсего затрат: GOLD = 50000 QP = 1000\n"},
-    {"CheckBox10", {10}, 1, everyField,
-     "Улучшить регенерацию здоровья от камина на 2% GOLD = 6000 QP = 200\nВсего затрат: GOLD = 6000 QP = 200\n"},
-    {"CheckBox11", {11}, 1, everyField,
-     "Улучшить регенерацию магии от камина на 3% GOLD = 6000 QP = 150\nВсего затрат: GOLD = 6000 QP = 150\n"},
-    {"CheckBox12", {12}, 1, everyField,
-     "Улучшить регенерацию движения от камина на 5% GOLD = 10000 QP = 250\nВсего затрат: GOLD = 10000 QP = 250\n"},
-    {"CheckBox13", {13}, 1, everyField,
-     "Добавить товар в магазин в кол-ве 7 шт. GOLD = 350000 QP = 7000\nВсего затрат: GOLD = 350000 QP = 7000\n"},
-    {"CheckBox14", {14}, 1, everyField,
-     "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500\nВсего затрат: GOLD = 10000 QP = 500\n"},
-    {"CheckBox15", {15}, 1, everyField,
-     "Создать Орден/Клан GOLD = 100000 QP = 2500\nВсего затрат: GOLD = 100000 QP = 2500\n"},
-    {"RadioButton1", {}, 1, everyField, "Всего затрат: GOLD = 0 QP = 0\n"},
-    {"RadioButton2", {}, 2, everyField,
-     "Создать магазин в комнате GOLD = 150000 QP = 2500\nВсего затрат: GOLD = 150000 QP = 2500\n"},
-    {"RadioButton3", {}, 3, everyField,
-     "Создать склад на 100 предметов (склад только один !) GOLD = 200000 QP = 5000\n"
-     "Всего затрат: GOLD = 200000 QP = 5000\n"},
-    {"RadioButton4", {}, 4, everyField,
-     "Поселить в комнате лекаря GOLD = 150000 QP = 1500\nВсего затрат: GOLD = 150000 QP = 1500\n"},
-    {"RadioButton5", {}, 5, everyField,
-     "Поселить в комнате учителя GOLD = 100000 QP = 2500\nВсего затрат: GOLD = 100000 QP = 2500\n"},
-    {"RadioButton6", {}, 6, everyField,
-     "Создать в комнате Арену GOLD = 100000 QP = 1500\nВсего затрат: GOLD = 100000 QP = 1500\n"},
-    {"Edit1", perUnitBoxes, 1, {"2", "", "", ""},
-     "Улучшить регенерацию здоровья от камина на 2% GOLD = 6000 QP = 200\n"
-     "Улучшить регенерацию магии от камина на 0% GOLD = 0 QP = 0\n"
-     "Улучшить регенерацию движения от камина на 0% GOLD = 0 QP = 0\n"
-     "Добавить товар в магазин в кол-ве 0 шт. GOLD = 0 QP = 0\n"
-     "Всего затрат: GOLD = 6000 QP = 200\n"},
-    {"Edit2", perUnitBoxes, 1, {"", "3", "", ""},
-     "Улучшить регенерацию здоровья от камина на 0% GOLD = 0 QP = 0\n"
-     "Улучшить регенерацию магии от камина на 3% GOLD = 6000 QP = 150\n"
-     "Улучшить регенерацию движения от камина на 0% GOLD = 0 QP = 0\n"
-     "Добавить товар в магазин в кол-ве 0 шт. GOLD = 0 QP = 0\n"
-     "Всего затрат: GOLD = 6000 QP = 150\n"},
-    {"Edit3", perUnitBoxes, 1, {"", "", "5", ""},
-     "Улучшить регенерацию здоровья от камина на 0% GOLD = 0 QP = 0\n"
-     "Улучшить регенерацию магии от камина на 0% GOLD = 0 QP = 0\n"
-     "Улучшить регенерацию движения от камина на 5% GOLD = 10000 QP = 250\n"
-     "Добавить товар в магазин в кол-ве 0 шт. GOLD = 0 QP = 0\n"
-     "Всего затрат: GOLD = 10000 QP = 250\n"},
-    {"Edit4", perUnitBoxes, 1, {"", "", "", "7"},
-     "Улучшить регенерацию здоровья от камина на 0% GOLD = 0 QP = 0\n"
-     "Улучшить регенерацию магии от камина на 0% GOLD = 0 QP = 0\n"
-     "Улучшить регенерацию движения от камина на 0% GOLD = 0 QP = 0\n"
-     "Добавить товар в магазин в кол-ве 7 шт. GOLD = 350000 QP = 7000\n"
-     "Всего затрат: GOLD = 350000 QP = 7000\n"},
-};
-// clang-format on
-
-class ControlAlone : public testing::TestWithParam<ReportCase>
+// Every report of the table, clicked and typed into a cleared window as a
+// user would: among them what each of the 15 boxes and 6 variants does
+// alone, with a distinct count in every number field, and each field alone
+// holding its count with all four per-unit boxes ticked.
+class WindowReport : public testing::TestWithParam<recorded::ReportCase>
 {
 protected:
     void SetUp() override
@@ -184,22 +96,22 @@ protected:
     TCalc form{Application};
 };
 
-TEST_P(ControlAlone, PutsItsOwnLineInTheReport)
+TEST_P(WindowReport, IsTheRecordedOne)
 {
-    const ReportCase &c = GetParam();
+    const recorded::ReportCase &c = GetParam();
     QTest::mouseClick(form.BitBtn1, Qt::LeftButton); // "Очистить": nothing ticked, no variant
     for (int n = 1; n <= 4; ++n)
-        QTest::keyClicks(control<TEdit>("Edit", n), c.fields[n - 1]);
+        QTest::keyClicks(control<TEdit>("Edit", n), QString::fromStdString(c.fields[n - 1]));
     for (int n : c.boxes)
         QTest::mouseClick(control<TCheckBox>("CheckBox", n), Qt::LeftButton);
     if (c.variant != 1)
         QTest::mouseClick(control<TRadioButton>("RadioButton", c.variant), Qt::LeftButton);
     QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
-    EXPECT_EQ(form.Edit->toPlainText(), QString::fromUtf8(c.report));
+    EXPECT_EQ(form.Edit->toPlainText(), QString::fromStdString(recorded::reportText(c)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, ControlAlone, testing::ValuesIn(reportCases),
-                         [](const testing::TestParamInfo<ReportCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, WindowReport, testing::ValuesIn(recorded::reportCases()),
+                         [](const testing::TestParamInfo<recorded::ReportCase> &info) { return info.param.name; });
 
 TEST_F(Commands, RoomVariantsExcludeEachOther)
 {
@@ -290,15 +202,14 @@ TEST_F(Commands, ClearLeavesNothingBehind)
 
     click(form.CheckBox13); // the goods count is not priced again
     click(form.BitBtn2);
-    EXPECT_EQ(report(), QStringLiteral("Добавить товар в магазин в кол-ве 0 шт. GOLD = 0 QP = 0\n"
-                                       "Всего затрат: GOLD = 0 QP = 0\n"));
+    EXPECT_EQ(report(), recordedReport("EmptyGoodsField"));
 }
 
 TEST_F(Commands, ClearThenCalculateGivesZeroTotals)
 {
     click(form.BitBtn1);
     click(form.BitBtn2);
-    EXPECT_EQ(report(), QStringLiteral("Всего затрат: GOLD = 0 QP = 0\n"));
+    EXPECT_EQ(report(), recordedReport("NothingChosen"));
 }
 
 TEST_F(Commands, TextTypedIntoThePaneIsDiscarded)

@@ -7,8 +7,7 @@ program=$1
 work=$(mktemp -d)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../../tools/calc-window.sh"
+source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 require xdotool xclip xwininfo xprop
 
 # The toolkit's own options must change nothing: the window still appears

@@ -15,8 +15,7 @@ times_scale() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d\n", n * s + 0.5 
 # A frame of odd pixels on a scaled screen is rounded to whole logical
 # pixels, which may leave the outer height up to a logical pixel short.
 slack=$(awk -v s="$scale" 'BEGIN { printf "%d\n", s == int(s) ? s - 1 : int(s) }')
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../../tools/calc-window.sh"
+source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 require openbox xdotool xprop xwininfo xdpyinfo
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${manager:-}" 2>/dev/null || true; rm -rf "$work"' EXIT

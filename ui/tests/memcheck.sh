@@ -8,8 +8,7 @@ program=$1
 sources=$2
 log=$(mktemp)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -f "$log"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../../tools/calc-window.sh"
+source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 require valgrind xdotool xclip
 
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --num-callers=40 --fullpath-after= \

@@ -10,8 +10,7 @@
 set -euo pipefail
 program=$1
 xsettings=${2:-}
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../../tools/calc-window.sh"
+source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 require openbox xdotool xprop xwininfo
 work=$(mktemp -d)
 cleanup() {

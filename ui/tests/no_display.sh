@@ -5,7 +5,7 @@
 # Usage: no_display.sh PROGRAM
 set -euo pipefail
 program=$1
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../tools/test-harness/harness.sh"
 
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT

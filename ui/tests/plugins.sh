@@ -23,9 +23,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../../tools/calc-window.sh"
-source "$(dirname "$0")/../../tools/qt-plugins.sh"
+source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
+source "$(dirname "$0")/../../tools/test-harness/qt-plugins.sh"
 
 # The plug-in files mapped into process PID, one a line.
 plugins_of() {

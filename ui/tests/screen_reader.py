@@ -4,10 +4,14 @@ Usage: screen_reader.py PID. Prints every object it hears, with its role and
 name, then checks the window, the report pane, the buttons and the number
 fields; exits with 1 naming what is wrong.
 """
+import os
 import sys
 import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "test-harness"))
+from recorded_reports import expected_report  # noqa: E402
 
 DEADLINE_SECONDS = 30
 TEXT_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY}
@@ -77,13 +81,7 @@ def main():
     calculate, report = find({pyatspi.ROLE_PUSH_BUTTON}, "Подсчитать"), find({pyatspi.ROLE_TEXT}, "Отчёт")
     if calculate and report:
         calculate.queryAction().doAction(0)
-        expected = "\n".join([
-            "Создать новую комнату GOLD = 50000 QP = 2000",
-            "Сделать мирную комнату GOLD = 10000 QP = 500",
-            "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500",
-            "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500",
-            "Всего затрат: GOLD = 80000 QP = 3500",
-        ])
+        expected = "\n".join(expected_report("StartUp"))
         deadline = time.monotonic() + DEADLINE_SECONDS
         while True:
             text = report.queryText().getText(0, -1).replace("\u2029", "\n").strip()

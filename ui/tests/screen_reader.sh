@@ -7,8 +7,7 @@
 set -euo pipefail
 program=$1
 skip() { echo "SKIP: $*"; exit 77; }
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../../tools/calc-window.sh"
+source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 
 # pyatspi comes with the system's Python, which may not be the first on PATH.
 python=

@@ -4,8 +4,7 @@
 # Usage: with-xvfb.sh startup_failure.sh PROGRAM_WITHOUT_ITS_FORM
 set -euo pipefail
 program=$1
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../../tools/calc-window.sh"
+source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 require xdotool xclip
 "$program" >/dev/null 2>&1 &
 app=$!

@@ -5,8 +5,7 @@
 # Usage: with-xvfb.sh startup_messages.sh PROGRAM
 set -euo pipefail
 program=$1
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../../tools/calc-window.sh"
+source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 require xdotool
 work=$(mktemp -d)
 cleanup() {

@@ -12,8 +12,7 @@ set -euo pipefail
 program=$1
 plugins=$2
 screenshot=${3:-}
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../../tools/calc-window.sh"
+source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 require weston weston-screenshooter xdotool convert
 # The plug-in is libqwayland-generic.so in older versions of the toolkit,
 # libqwayland.so in newer ones.
@@ -88,16 +87,18 @@ until_true 10 box_is 526 550 || fail "the window is ${width:-?}x${height:-?} aft
 kill -0 "$app" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$work/program.log" | tail -n 3)"
 
 # The client area starts 3 pixels right of the frame's edge and below a
-# 30-pixel title bar. The report pane, at 4,331 in it, is blank until a
-# report is written into it.
+# 30-pixel title bar. The report pane is blank until a report is written
+# into it: its inside, 2 pixels in from its place in the form description.
 click_at() {
     read -r cx cy <<<"$1"
     point_at $((x + 3 + cx)) $((y + 30 + cy))
     xdotool click 1
 }
+read -r pane_x pane_y _ _ < <(control_rect Edit)
 report_written() {
     take_screenshot \
-        && [ "$(convert "$work/screen.png" -crop 500x150+$((x + 3 + 6))+$((y + 30 + 333)) -format '%k' info:)" -gt 1 ]
+        && [ "$(convert "$work/screen.png" -crop 500x150+$((x + 3 + pane_x + 2))+$((y + 30 + pane_y + 2)) -format '%k' info:)" \
+            -gt 1 ]
 }
 click_at "$CALCULATE"
 until_true 10 report_written || fail "no report in the pane after Подсчитать"

@@ -10,11 +10,10 @@ set -euo pipefail
 program=$1
 app_id=$2
 plugins=$3
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/../../tools/qt-plugins.sh"
+source "$(dirname "$0")/../../tools/test-harness/qt-plugins.sh"
 qt_plugin_with_key wayland "$plugins"/platforms/*.so >/dev/null \
     || { echo "SKIP: no Qt Wayland platform plug-in (key \"wayland\") in $plugins/platforms" >&2; exit 77; }
-source "$(dirname "$0")/../../tools/calc-accessible.sh"
+source "$(dirname "$0")/../../tools/test-harness/calc-accessible.sh"
 work=$(mktemp -d)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 

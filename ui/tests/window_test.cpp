@@ -6,12 +6,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -20,26 +23,94 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
-#include <optional>
+#include <stdexcept>
+
+#ifndef WIDGET_TREE_DUMP
+#error "the build names the recorded widget tree: WIDGET_TREE_DUMP"
+#endif
 
 namespace {
 
-struct ControlFacts {
-    const char *name;
-    const char *kind;
-    const char *parent;
-    QRect place; // an empty size: sized to its text
-    const char *caption;
-    std::optional<bool> checked;
+// The window as widget_tree.txt records it (widget_tree_test.cpp holds the
+// built window to that record line by line): each control with its class,
+// its container and the properties the form description sets, and the tab
+// order. The tests here read their facts from it.
+struct RecordedControl {
+    QString kind;
+    QString name;
+    QString parent;                     // empty for the form itself
+    QHash<QString, QString> properties; // "Align (dynamic) = alTop" as Align
 };
 
-void PrintTo(const ControlFacts &facts, std::ostream *os)
+void PrintTo(const RecordedControl &control, std::ostream *os)
 {
-    *os << facts.name;
+    *os << control.name.toStdString();
 }
 
-constexpr std::optional<bool> none;
+struct WidgetTree {
+    QList<RecordedControl> controls; // in the record's order, the form first
+    QStringList tabOrder;
+};
+
+const WidgetTree &recordedTree()
+{
+    static const WidgetTree tree = [] {
+        WidgetTree tree;
+        QFile file(QStringLiteral(WIDGET_TREE_DUMP));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            throw std::runtime_error("cannot read " WIDGET_TREE_DUMP);
+        static const QRegularExpression controlLine(QStringLiteral(R"re(^( *)(\w+) "(\w+)" font: )re"));
+        static const QRegularExpression propertyLine(QStringLiteral(R"re(^ *(\w+)(?: \(dynamic\))? = (.*)$)re"));
+        static const QRegularExpression tabLine(QStringLiteral(R"re(^  \w+ "(\w+)"$)re"));
+        QStringList enclosing; // by depth
+        bool tabs = false;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+            if (line == u"tab order:") {
+                tabs = true;
+            } else if (tabs) {
+                const auto match = tabLine.match(line);
+                if (!match.hasMatch())
+                    throw std::runtime_error("tab order line not understood: " + line.toStdString());
+                tree.tabOrder << match.captured(1);
+            } else if (const auto control = controlLine.match(line); control.hasMatch()) {
+                const qsizetype depth = control.capturedLength(1) / 2;
+                enclosing.resize(depth);
+                tree.controls.append({control.captured(2), control.captured(3), enclosing.value(depth - 1), {}});
+                enclosing << control.captured(3);
+            } else if (const auto property = propertyLine.match(line);
+                       property.hasMatch() && !tree.controls.isEmpty()) {
+                tree.controls.last().properties.insert(property.captured(1), property.captured(2));
+            } else {
+                throw std::runtime_error("line not understood: " + line.toStdString());
+            }
+        }
+        return tree;
+    }();
+    return tree;
+}
+
+const RecordedControl &recorded(const QString &name)
+{
+    for (const RecordedControl &control : recordedTree().controls)
+        if (control.name == name)
+            return control;
+    throw std::out_of_range("no control " + name.toStdString() + " in " WIDGET_TREE_DUMP);
+}
+
+// "x,y WxH" as the record writes a geometry.
+QRect recordedGeometry(const RecordedControl &control)
+{
+    static const QRegularExpression rect(QStringLiteral(R"re(^(-?\d+),(-?\d+) (\d+)x(\d+)$)re"));
+    const auto match = rect.match(control.properties.value(QStringLiteral("geometry")));
+    EXPECT_TRUE(match.hasMatch()) << control.name.toStdString() << " has no geometry";
+    return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt()};
+}
+
+// The controls, the form left out.
+QList<RecordedControl> recordedControls()
+{
+    return recordedTree().controls.mid(1);
+}
 
 QString captionOf(const QWidget *control)
 {
@@ -58,7 +129,17 @@ QString captionOf(const QWidget *control)
     return {};
 }
 
-class Control : public testing::TestWithParam<ControlFacts>
+// The caption as recorded: a group box's title, a status line's text, any
+// other control's text, or none.
+QString recordedCaption(const RecordedControl &control)
+{
+    for (const char *property : {"title", "SimpleText", "text"})
+        if (control.properties.contains(QLatin1StringView(property)))
+            return control.properties.value(QLatin1StringView(property));
+    return {};
+}
+
+class Control : public testing::TestWithParam<RecordedControl>
 {
 protected:
     static void SetUpTestSuite() { form = new TCalc(Application); }
@@ -70,69 +151,28 @@ TCalc *Control::form;
 
 TEST_P(Control, IsAsDesigned)
 {
-    const ControlFacts &facts = GetParam();
-    auto *control = form->findChild<QWidget *>(QString::fromLatin1(facts.name));
+    const RecordedControl &facts = GetParam();
+    auto *control = form->findChild<QWidget *>(facts.name);
     ASSERT_NE(control, nullptr);
-    EXPECT_STREQ(control->metaObject()->className(), facts.kind);
-    EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(facts.parent));
-    EXPECT_EQ(control->pos(), facts.place.topLeft());
-    if (facts.place.isEmpty())
+    EXPECT_EQ(QString::fromLatin1(control->metaObject()->className()), facts.kind);
+    EXPECT_EQ(control->parentWidget()->objectName(), facts.parent);
+    EXPECT_EQ(control->geometry(), recordedGeometry(facts));
+    if (qobject_cast<QLabel *>(control)) {
         EXPECT_GE(control->width(), control->sizeHint().width()) << "text cut off";
-    else
-        EXPECT_EQ(control->size(), facts.place.size());
-    EXPECT_EQ(captionOf(control), QString::fromUtf8(facts.caption));
+    }
+    EXPECT_EQ(captionOf(control), recordedCaption(facts));
+    // The record names the boxes and option buttons that start checked: the
+    // others start clear.
     auto *button = qobject_cast<QAbstractButton *>(control);
-    EXPECT_EQ(button && !qobject_cast<QPushButton *>(button) ? std::optional(button->isChecked()) : none,
-              facts.checked);
+    if (button && !qobject_cast<QPushButton *>(button)) {
+        EXPECT_EQ(button->isChecked(), facts.properties.value(QStringLiteral("checked")) == u"true");
+    }
 }
 
-// One case a line.
-// clang-format off
-const ControlFacts designedControls[] = {
-        ControlFacts{"GroupBox1", "TGroupBox", "Calc", {0, 0, 520, 523}, "", none},
-        ControlFacts{"Panel1", "TPanel", "GroupBox1", {2, 15, 516, 274}, "", none},
-        ControlFacts{"CheckBox15", "TCheckBox", "Panel1", {160, 8, 209, 17}, "Создать Орден/Клан", false},
-        ControlFacts{"CheckBox1", "TCheckBox", "Panel1", {64, 32, 129, 17}, "Создать комнату", true},
-        ControlFacts{"GroupBox3", "TGroupBox", "Panel1", {8, 56, 273, 89}, " Установить дополнительные флаги ", none},
-        ControlFacts{"CheckBox2", "TCheckBox", "GroupBox3", {8, 16, 97, 17}, "Запрет магии", false},
-        ControlFacts{"CheckBox3", "TCheckBox", "GroupBox3", {8, 40, 121, 17}, "Мирная комната", true},
-        ControlFacts{"CheckBox4", "TCheckBox", "GroupBox3", {8, 64, 113, 17}, "Запрет возврата", false},
-        ControlFacts{"CheckBox5", "TCheckBox", "GroupBox3", {120, 16, 145, 17}, "Нельзя ничего выкинуть", false},
-        ControlFacts{"CheckBox6", "TCheckBox", "GroupBox3", {120, 40, 121, 17}, "Нельзя порталы", true},
-        ControlFacts{"CheckBox14", "TCheckBox", "GroupBox3", {120, 64, 121, 17}, "Нельзя призвать", true},
-        ControlFacts{"GroupBox2", "TGroupBox", "Panel1", {288, 56, 217, 89}, " Вариант комнаты ", none},
-        ControlFacts{"RadioButton1", "TRadioButton", "GroupBox2", {8, 16, 73, 17}, "ничего", true},
-        ControlFacts{"RadioButton2", "TRadioButton", "GroupBox2", {8, 40, 73, 17}, "магазин", false},
-        ControlFacts{"RadioButton3", "TRadioButton", "GroupBox2", {8, 64, 73, 17}, "склад", false},
-        ControlFacts{"RadioButton4", "TRadioButton", "GroupBox2", {136, 16, 73, 17}, "лекарь", false},
-        ControlFacts{"RadioButton5", "TRadioButton", "GroupBox2", {136, 40, 73, 17}, "учитель", false},
-        ControlFacts{"RadioButton6", "TRadioButton", "GroupBox2", {136, 64, 73, 17}, "арена", false},
-        ControlFacts{"CheckBox9", "TCheckBox", "Panel1", {64, 152, 97, 17}, "Камин", false},
-        ControlFacts{"CheckBox10", "TCheckBox", "Panel1", {16, 176, 169, 17}, "регенерация здоровья на", false},
-        ControlFacts{"Edit1", "TEdit", "Panel1", {192, 174, 33, 21}, "", none},
-        ControlFacts{"Label1", "TLabel", "Panel1", {232, 176, 0, 0}, "%", none},
-        ControlFacts{"CheckBox11", "TCheckBox", "Panel1", {16, 208, 169, 17}, "доп. регенерация магии на", false},
-        ControlFacts{"Edit2", "TEdit", "Panel1", {192, 204, 33, 21}, "", none},
-        ControlFacts{"Label2", "TLabel", "Panel1", {232, 208, 0, 0}, "%", none},
-        ControlFacts{"CheckBox12", "TCheckBox", "Panel1", {16, 240, 169, 17}, "доп. регенерация движения", false},
-        ControlFacts{"Edit3", "TEdit", "Panel1", {192, 234, 33, 21}, "", none},
-        ControlFacts{"Label3", "TLabel", "Panel1", {232, 240, 0, 0}, "%", none},
-        ControlFacts{"CheckBox7", "TCheckBox", "Panel1", {272, 176, 97, 17}, "Мебель", false},
-        ControlFacts{"CheckBox8", "TCheckBox", "Panel1", {272, 200, 97, 17}, "Фонтан", false},
-        ControlFacts{"CheckBox13", "TCheckBox", "Panel1", {272, 221, 169, 17}, "добавить товаров в магазин", false},
-        ControlFacts{"Edit4", "TEdit", "Panel1", {440, 217, 33, 21}, "", none},
-        ControlFacts{"Label4", "TLabel", "Panel1", {480, 221, 0, 0}, "штук", none},
-        ControlFacts{"Panel2", "TPanel", "GroupBox1", {2, 289, 516, 40}, "", none},
-        ControlFacts{"BitBtn1", "TBitBtn", "Panel2", {104, 8, 75, 25}, "Очистить", none},
-        ControlFacts{"BitBtn2", "TBitBtn", "Panel2", {216, 8, 75, 25}, "Подсчитать", none},
-        ControlFacts{"BitBtn3", "TBitBtn", "Panel2", {328, 8, 75, 25}, "Выход", none},
-        ControlFacts{"Panel3", "TPanel", "GroupBox1", {2, 329, 516, 192}, "", none},
-        ControlFacts{"Edit", "TRichEdit", "Panel3", {2, 2, 508, 165}, "", none},
-        ControlFacts{"StatusBar1", "TStatusBar", "Panel3", {2, 167, 508, 19}, "Разработал Бренвист. Версия 1.0, 2003 июнь",
-                     none}};
-// clang-format on
-
-INSTANTIATE_TEST_SUITE_P(Calc, Control, testing::ValuesIn(designedControls));
+INSTANTIATE_TEST_SUITE_P(Calc, Control, testing::ValuesIn(recordedControls()),
+                         [](const testing::TestParamInfo<RecordedControl> &info) {
+                             return info.param.name.toStdString();
+                         });
 
 class Window : public testing::Test
 {
@@ -164,13 +204,13 @@ void sortChildren(const QWidget *parent, bool holdsControls, QStringList &contro
 
 TEST_F(Window, HasFortyControlsAndNoOthers)
 {
-    static_assert(std::size(designedControls) == 40);
+    ASSERT_EQ(recordedControls().size(), 40);
     QStringList controls, strangers;
     sortChildren(&form, true, controls, strangers);
     QStringList missing;
-    for (const ControlFacts &facts : designedControls)
-        if (!controls.removeOne(QString::fromLatin1(facts.name)))
-            missing << QString::fromLatin1(facts.name);
+    for (const RecordedControl &facts : recordedControls())
+        if (!controls.removeOne(facts.name))
+            missing << facts.name;
     EXPECT_EQ(controls, QStringList()) << "controls the design does not have";
     EXPECT_EQ(missing, QStringList()) << "designed controls not built";
     EXPECT_EQ(strangers, QStringList());
@@ -178,8 +218,8 @@ TEST_F(Window, HasFortyControlsAndNoOthers)
 
 TEST_F(Window, IsAFixedWindowWithoutMaximiseButton)
 {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Тревалон"));
-    EXPECT_EQ(form.size(), QSize(520, 523));
+    EXPECT_EQ(form.windowTitle(), recorded(QStringLiteral("Calc")).properties.value(QStringLiteral("windowTitle")));
+    EXPECT_EQ(form.size(), recordedGeometry(recorded(QStringLiteral("Calc"))).size());
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
@@ -190,17 +230,11 @@ TEST_F(Window, IsAFixedWindowWithoutMaximiseButton)
 
 TEST_F(Window, TabOrderFollowsTheDesign)
 {
-    const QStringList expected = {"CheckBox1",    "CheckBox2",    "CheckBox3",    "CheckBox4",    "CheckBox5",
-                                  "CheckBox6",    "CheckBox14",   "RadioButton1", "RadioButton2", "RadioButton3",
-                                  "RadioButton4", "RadioButton5", "RadioButton6", "CheckBox9",    "CheckBox10",
-                                  "Edit1",        "CheckBox11",   "Edit2",        "CheckBox12",   "Edit3",
-                                  "CheckBox7",    "CheckBox8",    "CheckBox13",   "Edit4",        "CheckBox15",
-                                  "BitBtn1",      "BitBtn2",      "BitBtn3",      "Edit"};
     QStringList chain;
     for (QWidget *w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus && !w->focusProxy())
             chain << w->objectName();
-    EXPECT_EQ(chain, expected);
+    EXPECT_EQ(chain, recordedTree().tabOrder);
 }
 
 TEST_F(Window, FontsAreAsDesigned)
@@ -263,8 +297,9 @@ TEST_P(ClientHeight, ControlsFillTheWindowWithTheStatusLineWholeAtTheFoot)
     const int height = GetParam();
     form.setFixedHeight(height);
     EXPECT_EQ(form.GroupBox1->geometry(), QRect(0, 0, 520, height));
-    EXPECT_EQ(form.Panel1->geometry(), QRect(2, 15, 516, 274));
-    EXPECT_EQ(form.Panel2->geometry(), QRect(2, 289, 516, 40));
+    // The panels aligned to the top keep their recorded places.
+    EXPECT_EQ(form.Panel1->geometry(), recordedGeometry(recorded(QStringLiteral("Panel1"))));
+    EXPECT_EQ(form.Panel2->geometry(), recordedGeometry(recorded(QStringLiteral("Panel2"))));
     // Panel3 takes the rest of GroupBox1 but its designed 2-pixel margin;
     // inside it the designed margins stay: 2 above, 6 below the status line.
     const int rest = height - 2 - 329;

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The calculator's page in headless Chromium, used as a person would: boxes
 ticked, counts typed, variants chosen, "Подсчитать" and "Очистить" pressed,
-and each report copied out of the pane and compared with what the estimate's
-own tests expect; the page asks nothing of any other address and logs no
+and each report copied out of the pane and compared with the table of
+expected reports (estimate/tests/reports.txt) the other tests read; the page asks nothing of any other address and logs no
 error; "Выход" closes the calculator and the page offers to start it again;
 a handler's failure in the test build shows the error box.
 
@@ -15,7 +15,9 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "web"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "test-harness"))
 from browser import Browser, BrowserError, chromium_path, until  # noqa: E402
+from recorded_reports import expected_report  # noqa: E402
 import serve  # noqa: E402
 
 SITE, FAULT_SITE, FORM_FILE, SCREENSHOTS = sys.argv[1:5]
@@ -40,6 +42,9 @@ def control_rects(form_file):
 
 
 RECTS = control_rects(FORM_FILE)
+# The test build's form, whose button "Own" fails.
+FAULT_RECTS = control_rects(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "vcl", "tests", "forms",
+                                         "buttons.ui"))
 # The size of the window's own font, in points.
 FORM_POINT_SIZE = int(ElementTree.parse(FORM_FILE).getroot().find(
     "widget/property[@name='font']/font/pointsize").text)
@@ -62,56 +67,24 @@ def start_server(directory):
     return server, f"http://127.0.0.1:{server.server_address[1]}/"
 
 
-START_UP = [
-    "Создать новую комнату GOLD = 50000 QP = 2000",
-    "Сделать мирную комнату GOLD = 10000 QP = 500",
-    "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500",
-    "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500",
-    "Всего затрат: GOLD = 80000 QP = 3500",
-]
+START_UP = expected_report("StartUp")
 
 # Steps: ("box", n) clicks CheckBoxn, ("variant", n) RadioButtonn,
-# ("count", n, text) types into Editn, ("clear",) presses "Очистить".
+# ("count", n, text) types into Editn, ("clear",) presses "Очистить"; then
+# the report the table of expected reports records for what they set.
 CASES = {
     "start-up states": ([], START_UP),
     "fireplace with health regeneration": (
-        [("box", 9), ("box", 10), ("count", 1, "10")],
-        START_UP[:4] + [
-            "Установить камин GOLD = 50000 QP = 1000",
-            "Улучшить регенерацию здоровья от камина на 10% GOLD = 30000 QP = 1000",
-            "Всего затрат: GOLD = 160000 QP = 5500",
-        ]),
-    "shop variant alone": (
-        [("clear",), ("variant", 2)],
-        ["Создать магазин в комнате GOLD = 150000 QP = 2500", "Всего затрат: GOLD = 150000 QP = 2500"]),
+        [("box", 9), ("box", 10), ("count", 1, "10")], expected_report("FireplaceWithHealth")),
+    "shop variant alone": ([("clear",), ("variant", 2)], expected_report("RadioButton2")),
     "negative count of goods": (
-        [("clear",), ("box", 1), ("box", 13), ("count", 4, "-5")],
-        ["Создать новую комнату GOLD = 50000 QP = 2000",
-         "Добавить товар в магазин в кол-ве -5 шт. GOLD = -250000 QP = -5000",
-         "Всего затрат: GOLD = -200000 QP = -3000"]),
+        [("clear",), ("box", 1), ("box", 13), ("count", 4, "-5")], expected_report("NegativeCount")),
     "clear empties the counts too": (
-        [("box", 10), ("count", 1, "7"), ("clear",)],
-        ["Всего затрат: GOLD = 0 QP = 0"]),
+        [("box", 10), ("count", 1, "7"), ("clear",)], expected_report("NothingChosen")),
     "every row, arena, count 1": (
         [("box", n) for n in (2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 15)] + [("variant", 6)]
         + [("count", n, "1") for n in (1, 2, 3, 4)],
-        ["Создать Орден/Клан GOLD = 100000 QP = 2500",
-         "Создать новую комнату GOLD = 50000 QP = 2000",
-         "Запретить использовать магию GOLD = 5000 QP = 300",
-         "Сделать мирную комнату GOLD = 10000 QP = 500",
-         "Запретить пользоваться возвратом GOLD = 2000 QP = 100",
-         "Нельзя ничего выбрасывать в комнате GOLD = 2000 QP = 100",
-         "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500",
-         "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500",
-         "Установить мебель/предмет обстановки GOLD = 20000 QP = 1000",
-         "Установить фонтан GOLD = 20000 QP = 500",
-         "Установить камин GOLD = 50000 QP = 1000",
-         "Улучшить регенерацию здоровья от камина на 1% GOLD = 3000 QP = 100",
-         "Улучшить регенерацию магии от камина на 1% GOLD = 2000 QP = 50",
-         "Улучшить регенерацию движения от камина на 1% GOLD = 2000 QP = 50",
-         "Добавить товар в магазин в кол-ве 1 шт. GOLD = 50000 QP = 1000",
-         "Создать в комнате Арену GOLD = 100000 QP = 1500",
-         "Всего затрат: GOLD = 436000 QP = 11700"]),
+        expected_report("EveryRow")),
 }
 
 
@@ -226,7 +199,8 @@ class ErrorBox(unittest.TestCase):
             "(r => [r.left, r.top])(document.getElementById('window').getBoundingClientRect())")
         for times in (1, 2):
             with self.subTest(times=times):
-                browser.click(left + 45, top + 102)  # "Own"
+                own = FAULT_RECTS["Own"]
+                browser.click(left + own[0] + own[2] // 2, top + own[1] + own[3] // 2)
                 until(lambda: browser.console().count("error box: Тревалон | Сбой для проверки.") == times, 10,
                       "the error box")
                 os.makedirs(SCREENSHOTS, exist_ok=True)

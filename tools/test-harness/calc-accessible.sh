@@ -4,6 +4,8 @@
 # used over the accessibility bus, as a screen reader would. Needs a session
 # bus; call a11y_start before starting the program, and start it with
 # QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+# shellcheck source=tools/test-harness/harness.sh # checked from the project's top
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 # Starts the accessibility bus (the session bus launches it on demand) and
 # sets A11Y_BUS to its address.

@@ -2,16 +2,16 @@
 # Renders the program's icons from ui/icon/trevalon-calc.svg. The results are
 # committed, so that building needs none of these tools: run this after
 # changing the picture, and commit what it writes.
-#   tools/render-icons.sh           write the icons into ui/icon/
-#   tools/render-icons.sh --check   render into a scratch folder and compare
-#                                   with the committed ones, by their decoded
-#                                   pixels where the bytes differ (another
-#                                   version of a tool may lay the same picture
-#                                   out differently); exit 77 (skipped)
-#                                   without rsvg-convert
+#   tools/release/render-icons.sh           write the icons into ui/icon/
+#   tools/release/render-icons.sh --check   render into a scratch folder and compare
+#                                            with the committed ones, by their decoded
+#                                            pixels where the bytes differ (another
+#                                            version of a tool may lay the same picture
+#                                            out differently); exit 77 (skipped)
+#                                            without rsvg-convert
 # Needs rsvg-convert (librsvg2-bin), convert (imagemagick), png2icns (icnsutils).
 set -eu
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 icons=$source_dir/ui/icon
 SIZES="16 24 32 48 64 128 256"
 WINDOW_SIZES="16 24 32 48 64" # carried by the window itself
@@ -91,7 +91,7 @@ case "${1:-}" in
             || stale="$stale ${file#./}"
     done
     if [ -n "$stale" ]; then
-        echo "FAIL: ui/icon/ no longer matches trevalon-calc.svg:$stale; run tools/render-icons.sh and commit" >&2
+        echo "FAIL: ui/icon/ no longer matches trevalon-calc.svg:$stale; run tools/release/render-icons.sh and commit" >&2
         exit 1
     fi
     echo "icons match trevalon-calc.svg"

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Fails, naming each test and the reason it gave, when a test skipped that
-# tools/expected-skips does not expect to skip on this system; lists the
+# tools/test-harness/expected-skips does not expect to skip on this system; lists the
 # expected skips it saw. Reads ctest's JUnit report (--output-junit).
 # Usage: check-skips.sh JUNIT_FILE (EXPECTED_SKIPS and OS_RELEASE name other
-# files than tools/expected-skips and /etc/os-release)
+# files than tools/test-harness/expected-skips and /etc/os-release)
 set -eu
 report=$1
 expected=${EXPECTED_SKIPS:-$(dirname "$0")/expected-skips}
@@ -48,5 +48,5 @@ done <<EOF_SKIPPED
 $skipped
 EOF_SKIPPED
 [ -z "$unexpected" ] && exit 0
-echo "FAIL: skipped on $system, not expected in tools/expected-skips:$unexpected" >&2
+echo "FAIL: skipped on $system, not expected in tools/test-harness/expected-skips:$unexpected" >&2
 exit 1

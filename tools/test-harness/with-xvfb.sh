@@ -6,7 +6,7 @@ set -euo pipefail
 # Window titles are Russian: in the C locale the toolkit writes the X
 # title in Latin-1, which no search for «Тревалон» matches.
 export LC_ALL=C.UTF-8
-source "$(dirname "$0")/require.sh"
+source "$(dirname "$0")/harness.sh"
 require Xvfb
 work=$(mktemp -d)
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT

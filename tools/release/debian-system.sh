@@ -60,7 +60,7 @@ for tool in debootstrap unshare chroot flock; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$0: not installed: $tool" >&2; exit 1; }
 done
 
-project=$(cd "$(dirname "$0")/.." && pwd)
+project=$(cd "$(dirname "$0")/../.." && pwd)
 cache=${TREVALON_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trevalon-calc}/debian-system
 root=$cache/$release
 mkdir -p "$cache"

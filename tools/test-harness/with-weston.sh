@@ -9,7 +9,7 @@ set -euo pipefail
 # Window titles are Russian: in the C locale the toolkit writes the X
 # title in Latin-1, which no search for «Тревалон» matches.
 export LC_ALL=C.UTF-8
-source "$(dirname "$0")/require.sh"
+source "$(dirname "$0")/harness.sh"
 require weston
 command -v dbus-run-session >/dev/null || { echo "dbus-run-session is not installed" >&2; exit 1; }
 XDG_RUNTIME_DIR=$(mktemp -d)

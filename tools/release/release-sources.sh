@@ -6,7 +6,7 @@
 # and Debian's changes and patches), which SOURCES.txt (notices.sh) names.
 # Usage: release-sources.sh OUT QT_SOURCE
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$1 qt_source=$2
 version=$(sed -n 's/^project(trevalon-calc VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 archive=$out/trevalon-calc-$version-source.tar.gz

@@ -10,7 +10,7 @@
 # notice of what else the program carries (the fonts of the web's).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/.." && pwd)
+root=$(cd "$here/../.." && pwd)
 out=$1 qt_source=$2 qt_prefix=$3 title=$4
 shift 4
 scan=()

@@ -1,0 +1,75 @@
+# shellcheck shell=bash disable=SC2034 # its settings are for the scripts that source it
+# Sourced by the scripts that drive the calculator's window in X.
+# shellcheck source=tools/test-harness/harness.sh # checked from the project's top
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+
+# The id of the visible window (or error box) titled "Тревалон", waiting up
+# to SECONDS (10) for it.
+find_window() {
+    timeout "${1:-10}" xdotool search --sync --onlyvisible --name '^Тревалон$' | head -n 1
+}
+
+# Where the controls are clicked within the window, from the form description.
+FIREPLACE=$(control_place CheckBox9)       # "Камин"
+HEALTH=$(control_place CheckBox10)         # "регенерация здоровья на"
+HEALTH_FIELD=$(control_place Edit1)
+SHOP=$(control_place RadioButton2)         # "магазин"
+CALCULATE=$(control_place BitBtn2)         # "Подсчитать"
+EXIT=$(control_place BitBtn3)              # "Выход"
+REPORT_PANE=$(control_place Edit)
+
+# press WINDOW PLACE: a click there. The program handles the window's input
+# in the order it was given, so a later click or key sees this one done; what
+# a click brings about is waited for where it is checked. On a screen scaled
+# by WINDOW_SCALE (1) the place is as far again from the window's corner.
+press() {
+    local x y scale=${WINDOW_SCALE:-1}
+    read -r x y <<<"$2"
+    # The scale may be fractional (1.25): scaled and rounded by awk.
+    read -r x y < <(awk -v x="$x" -v y="$y" -v s="$scale" 'BEGIN { printf "%d %d\n", x * s + 0.5, y * s + 0.5 }')
+    xdotool mousemove --window "$1" "$x" "$y" click 1
+}
+
+# calculate_sample WINDOW: the fireplace with 10 % more health and the shop
+# chosen, then «Подсчитать», as the pictures of the window show them.
+calculate_sample() {
+    press "$1" "$FIREPLACE"
+    press "$1" "$HEALTH"
+    press "$1" "$HEALTH_FIELD"
+    xdotool type --delay 50 10
+    press "$1" "$SHOP"
+    press "$1" "$CALCULATE"
+}
+
+# The report "Подсчитать" writes for the controls as the window starts.
+START_UP_REPORT=$(expected_report StartUp)
+
+# read_report WINDOW EXPECTED [SECONDS]: copies the report as a person would
+# (a click into the pane, Ctrl+A, Ctrl+C) and prints what the clipboard holds
+# once it is EXPECTED, or what it last held after SECONDS (5).
+read_report() {
+    local report="" deadline=$((SECONDS + ${3:-5}))
+    press "$1" "$REPORT_PANE"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    # The program answers for the clipboard once it has handled the keys.
+    while :; do
+        report=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$report" = "$2" ] && break
+        [ "$SECONDS" -lt "$deadline" ] || break
+        sleep 0.1
+    done
+    printf '%s\n' "$report"
+}
+
+# start_window_manager [OPENBOX OPTION...]: openbox on the display, waited
+# for (up to 5 seconds) until it manages the screen; its process id is left
+# in manager, for the script to end it.
+start_window_manager() {
+    openbox "$@" >/dev/null 2>&1 &
+    manager=$!
+    until_true 5 window_manager_running || true
+}
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
