@@ -151,6 +151,13 @@ class Browser:
     def clipboard(self):
         return self.evaluate("navigator.clipboard.readText()", wait_promise=True)
 
+    def accessibility_ignored(self, selector):
+        """Whether the element is left out of what assistive technology reads."""
+        root = self.call("DOM.getDocument")["root"]["nodeId"]
+        node = self.call("DOM.querySelector", nodeId=root, selector=selector)["nodeId"]
+        nodes = self.call("Accessibility.getPartialAXTree", nodeId=node, fetchRelatives=False)["nodes"]
+        return all(n.get("ignored") for n in nodes)
+
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
         with open(path, "wb") as file:

@@ -8,7 +8,9 @@ a handler's failure in the test build shows the error box.
 
 Usage: page_test.py SITE FAULT_SITE FORM_FILE SCREENSHOT_DIR [unittest options]"""
 import os
+import shutil
 import sys
+import tempfile
 import threading
 import unittest
 import xml.etree.ElementTree as ElementTree
@@ -184,16 +186,31 @@ class CalculatorPage(unittest.TestCase):
 
     def test_exit_closes_and_offers_a_new_start(self):
         browser = self.open()
+        self.assertFalse(browser.accessibility_ignored("#window"))
         self.press(browser, centre("BitBtn3"))
         browser.wait_for("document.body?.dataset.state === 'stopped'", 10)
         self.assertEqual(browser.evaluate("document.getElementById('message-text').textContent"),
                          "Калькулятор закрыт.")
-        self.assertTrue(browser.evaluate("document.getElementById('window').hidden"))
+        # Only the closed panel: the window neither drawn nor read out.
+        self.assertEqual(browser.evaluate("getComputedStyle(document.getElementById('window')).display"), "none")
+        self.assertTrue(browser.accessibility_ignored("#window"))
         browser.evaluate("document.querySelector('#message button').click()")
         browser.wait_for("document.body?.dataset.state === 'running'")
         self.press(browser, centre("BitBtn2"))
         self.assertEqual(self.read_report(browser, START_UP), START_UP)
         self.assertEqual(browser.errors(), [])
+
+    def test_copy_with_nothing_selected_leaves_the_clipboard_alone(self):
+        browser = self.open()
+        self.press(browser, centre("BitBtn2"))
+        self.assertEqual(self.read_report(browser, START_UP), START_UP)  # the last text the program copied
+        browser.evaluate("navigator.clipboard.writeText('прежнее')", wait_promise=True)
+        for field in ("Edit1", "Edit"):  # an empty count, and the pane with its selection dropped by the click
+            with self.subTest(field):
+                self.press(browser, centre(field))
+                browser.control("c")
+                self.assertEqual(browser.clipboard(), "прежнее")
+        self.assertEqual(self.read_report(browser, START_UP), START_UP)
 
     def test_screenshots(self):
         os.makedirs(SCREENSHOTS, exist_ok=True)
@@ -205,6 +222,46 @@ class CalculatorPage(unittest.TestCase):
                 self.assertEqual(self.read_report(browser, START_UP), START_UP)
                 browser.screenshot(os.path.join(SCREENSHOTS, f"page-{scale}x-report.png"))
                 browser.close()
+
+
+class PageMessages(unittest.TestCase):
+    """What the page says in place of the window when the calculator cannot
+    come: the program's files missing or unreachable, JavaScript off."""
+    UNREACHABLE = "Не удалось загрузить калькулятор. Проверьте связь и обновите страницу."
+
+    def site_without(self, suffix=None):
+        """The site on a server that lacks its files ending in suffix."""
+        directory = tempfile.mkdtemp(prefix="web-test-site-")
+        self.addCleanup(shutil.rmtree, directory)
+        for name in os.listdir(SITE):
+            if not suffix or not name.endswith((suffix, suffix + ".br", suffix + ".gz")):
+                os.symlink(os.path.join(os.path.abspath(SITE), name), os.path.join(directory, name))
+        server, url = start_server(directory)
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        return url
+
+    def test_missing_or_unreachable_program(self):
+        # (what the server lacks, which requests never arrive)
+        cases = {"the .js missing": (".js", []), "the .wasm missing": (".wasm", []),
+                 "the .wasm unreachable": (None, ["*.wasm"])}
+        for name, (missing, blocked) in cases.items():
+            with self.subTest(name), Browser(WIDTH + 64, HEIGHT + 64) as browser:
+                browser.call("Network.setBlockedURLs", urls=blocked)
+                browser.open(self.site_without(missing))
+                browser.wait_for("document.body?.dataset.state === 'stopped'")
+                self.assertEqual(browser.evaluate("document.getElementById('message-text').textContent"),
+                                 self.UNREACHABLE)
+                self.assertEqual(browser.evaluate("document.querySelector('#message button').textContent"),
+                                 "Запустить снова")
+
+    def test_without_javascript_only_the_noscript_line_shows(self):
+        with Browser(WIDTH + 64, HEIGHT + 64) as browser:
+            browser.call("Emulation.setScriptExecutionDisabled", value=True)
+            browser.open(self.site_without())
+            browser.wait_for("document.readyState === 'complete'")
+            self.assertEqual(browser.evaluate("document.body.innerText.trim()"),
+                             "Для работы калькулятора в браузере нужно включить JavaScript.")
 
 
 class ErrorBox(unittest.TestCase):
