@@ -39,7 +39,7 @@ def chromium_path():
 
 
 class Browser:
-    def __init__(self, width, height, scale=1):
+    def __init__(self, width, height, scale=1, mobile=False):
         self.profile = tempfile.mkdtemp(prefix="web-test-profile-")
         arguments = [chromium_path(), "--headless", "--remote-debugging-port=0",
                      f"--user-data-dir={self.profile}", "--no-first-run", "--no-default-browser-check",
@@ -60,7 +60,9 @@ class Browser:
             for domain in ("Page", "Runtime", "Network", "Log"):
                 self.call(f"{domain}.enable")
             self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                      deviceScaleFactor=scale, mobile=False)
+                      deviceScaleFactor=scale, mobile=mobile)
+            if mobile:
+                self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
             self.call("Emulation.setFocusEmulationEnabled", enabled=True)
         except BaseException:
             self.close()
@@ -128,6 +130,11 @@ class Browser:
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
                       buttons=0 if kind == "mouseReleased" else 1, clickCount=1)
+
+    def tap(self, x, y):
+        """A finger's touch, in the page's CSS pixels."""
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def key(self, key, code, key_code, text="", modifiers=0):
         """One key pressed and released; modifiers: 2 Ctrl, 8 Shift."""

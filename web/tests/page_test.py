@@ -127,8 +127,8 @@ class CalculatorPage(unittest.TestCase):
         cls.server.shutdown()
         cls.server.server_close()
 
-    def open(self, scale=1):
-        browser = Browser(WIDTH + 64, HEIGHT + 64, scale)
+    def open(self, scale=1, width=WIDTH + 64, height=HEIGHT + 64, mobile=False):
+        browser = Browser(width, height, scale, mobile)
         self.addCleanup(browser.close)
         browser.open(self.url)
         browser.wait_for("document.body?.dataset.state === 'running'")
@@ -221,6 +221,39 @@ class CalculatorPage(unittest.TestCase):
                 self.press(browser, centre("BitBtn2"))
                 self.assertEqual(self.read_report(browser, START_UP), START_UP)
                 browser.screenshot(os.path.join(SCREENSHOTS, f"page-{scale}x-report.png"))
+                browser.close()
+
+    def test_phone_shows_the_whole_window_crisp_and_takes_taps(self):
+        browser = self.open(3, 390, 844, mobile=True)
+        zoom, (left, top, right, bottom), backing, pixel_ratio = browser.evaluate(
+            "(c => [visualViewport.scale, (r => [r.left, r.top, r.right, r.bottom])(c.getBoundingClientRect()),"
+            " c.width, devicePixelRatio])(document.getElementById('window'))")
+        self.assertGreaterEqual(left * zoom, 0)
+        self.assertGreaterEqual(top * zoom, 0)
+        self.assertLessEqual(right * zoom, 390)
+        self.assertLessEqual(bottom * zoom, 844)
+        self.assertAlmostEqual(backing, (right - left) * zoom * pixel_ratio, delta=1)  # a canvas pixel a screen pixel
+        os.makedirs(SCREENSHOTS, exist_ok=True)
+        browser.screenshot(os.path.join(SCREENSHOTS, "page-phone.png"))
+        for place in (box_place("CheckBox9"), box_place("RadioButton6"), centre("BitBtn2")):
+            browser.tap(left + place[0], top + place[1])
+        expected = START_UP[:4] + ["Установить камин GOLD = 50000 QP = 1000", "Создать в комнате Арену GOLD = 100000 QP = 1500",
+                                   "Всего затрат: GOLD = 230000 QP = 6000"]
+        self.assertEqual(self.read_report(browser, expected), expected)
+        self.assertEqual(browser.errors(), [])
+
+    def test_wheel_scrolls_a_small_page_to_every_part_of_the_window(self):
+        # 200 % zoom on an 800×600 screen, and that screen at 100 %.
+        for width, height, scale in ((400, 300, 2), (800, 500, 1)):
+            with self.subTest(f"{width}×{height} at {scale}"):
+                browser = self.open(scale, width, height)
+                for delta_x, delta_y, seen in ((0, 120, "r.bottom <= innerHeight"),
+                                                (120, 0, "r.right <= document.documentElement.clientWidth"),
+                                                (-120, -120, "r.top >= 0 && r.left >= 0")):
+                    for _ in range(8):
+                        browser.call("Input.dispatchMouseEvent", type="mouseWheel", x=width // 2, y=height // 2,
+                                     deltaX=delta_x, deltaY=delta_y)
+                    browser.wait_for(f"(r => {seen})(document.getElementById('window').getBoundingClientRect())", 10)
                 browser.close()
 
 
