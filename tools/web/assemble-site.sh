@@ -1,8 +1,9 @@
 #!/bin/bash
 # Puts one program's site together: the page as index.html, the program's
 # .js and .wasm, the icon, the fonts' licence where the program carries the
-# fonts, and a brotli and a gzip copy of every file that compresses, for a
-# static server to send as they are.
+# fonts, the service worker that keeps them (web/service-worker.js with the
+# site's files and their digests), and a brotli and a gzip copy of every
+# file that compresses, for a static server to send as they are.
 # Usage: assemble-site.sh OUT PAGE PROGRAM_JS [NAME=FILE...]
 # Each NAME=FILE is copied to OUT/NAME (the fonts' licence, for instance).
 set -euo pipefail
@@ -18,7 +19,8 @@ for extra; do
     mkdir -p "$(dirname "$out/${extra%%=*}")"
     cp "${extra#*=}" "$out/${extra%%=*}"
 done
-for file in "$out"/*.html "$out"/*.js "$out"/*.wasm "$out"/*.svg; do
+"$here/service-worker.sh" "$out" "$here/../../web/service-worker.js"
+for file in "$out"/*.html "$out"/*.js "$out"/*.wasm "$out"/*.svg "$out"/*.webmanifest; do
     brotli -f -q 11 -k "$file"
     gzip -f -9 -n -k "$file"
 done

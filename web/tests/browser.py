@@ -44,7 +44,9 @@ class Browser:
         arguments = [chromium_path(), "--headless", "--remote-debugging-port=0",
                      f"--user-data-dir={self.profile}", "--no-first-run", "--no-default-browser-check",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--disable-extensions", "--disable-default-apps", "--mute-audio", "about:blank"]
+                     "--disable-extensions", "--disable-default-apps", "--mute-audio",
+                     # a page navigated away from is closed, not kept to come back to
+                     "--disable-back-forward-cache", "about:blank"]
         if os.geteuid() == 0:
             arguments.insert(1, "--no-sandbox")  # Chromium refuses to start sandboxed as root
         self.process = subprocess.Popen(arguments, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -123,8 +125,9 @@ class Browser:
 
     def wait_for(self, expression, seconds=30):
         # Just after a navigation the new document may have no body yet:
-        # conditions on it are written document.body?.…
-        return until(lambda: self.evaluate(expression), seconds, expression)
+        # conditions on it are written document.body?.… A condition may be
+        # a promise, waited for.
+        return until(lambda: self.evaluate(expression, wait_promise=True), seconds, expression)
 
     def click(self, x, y):
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):

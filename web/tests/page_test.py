@@ -9,14 +9,16 @@ a handler's failure in the test build shows the error box.
 Usage: page_test.py SITE FAULT_SITE FORM_FILE SCREENSHOT_DIR [unittest options]"""
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import threading
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "web"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "web"))
 from browser import Browser, BrowserError, chromium_path, until  # noqa: E402
 import serve  # noqa: E402
 
@@ -295,6 +297,71 @@ class PageMessages(unittest.TestCase):
             browser.wait_for("document.readyState === 'complete'")
             self.assertEqual(browser.evaluate("document.body.innerText.trim()"),
                              "Для работы калькулятора в браузере нужно включить JavaScript.")
+
+
+class KeptSite(unittest.TestCase):
+    """The site as its service worker keeps it: a second visit with the
+    server gone, installing it as an app, and a new version on the server."""
+
+    def serve(self, directory):
+        server, url = start_server(directory)
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        return server, url
+
+    def visit(self, browser, url):
+        browser.call("Page.navigate", url="about:blank")  # the last page of the site closed
+        browser.wait_for("location.protocol === 'about:'")
+        browser.open(url)
+        browser.wait_for("document.body?.dataset.state === 'running' && navigator.serviceWorker.controller !== null")
+
+    def test_second_visit_calculates_with_the_server_gone(self):
+        server, url = self.serve(SITE)
+        with Browser(WIDTH + 64, HEIGHT + 64) as browser:
+            self.visit(browser, url)
+            server.shutdown()
+            server.server_close()
+            self.visit(browser, url)
+            page = CalculatorPage()
+            page.press(browser, centre("BitBtn2"))
+            self.assertEqual(page.read_report(browser, START_UP), START_UP)
+            self.assertEqual(browser.errors(), [])
+
+    def test_installable_as_an_app(self):
+        _, url = self.serve(SITE)
+        with Browser(WIDTH + 64, HEIGHT + 64) as browser:
+            self.visit(browser, url)
+            self.assertEqual(browser.call("Page.getInstallabilityErrors")["installabilityErrors"], [])
+            manifest = browser.evaluate("fetch('manifest.webmanifest').then((r) => r.json())", wait_promise=True)
+            self.assertEqual((manifest["name"], manifest["short_name"], manifest["display"]),
+                             ("Тревалон — калькулятор затрат", "Тревалон", "standalone"))
+
+    def test_new_version_replaces_the_kept_one_whole(self):
+        directory = os.path.join(tempfile.mkdtemp(prefix="web-test-site-"), "site")
+        self.addCleanup(shutil.rmtree, os.path.dirname(directory))
+        shutil.copytree(SITE, directory)
+        _, url = self.serve(directory)
+        version = ("document.querySelector('meta[name=version]')?.content || 'old'",
+                   "fetch('trevalon-calc.js').then((r) => r.text()).then((t) => t.endsWith('// new\\n') ? 'new' : 'old')")
+        with Browser(WIDTH + 64, HEIGHT + 64) as browser:
+            self.visit(browser, url)
+            # The next version: another page and program, each precompressed copy gone with its file.
+            for name, text in (("index.html", '<meta name="version" content="new">\n'), ("trevalon-calc.js", "// new\n")):
+                with open(os.path.join(directory, name), "a") as file:
+                    file.write(text)
+            for name in os.listdir(directory):
+                if name.endswith((".br", ".gz")):
+                    os.remove(os.path.join(directory, name))
+            subprocess.run([os.path.join(HERE, "..", "..", "tools", "web", "service-worker.sh"), directory,
+                            os.path.join(HERE, "..", "service-worker.js")], check=True)
+            for expected in ("old", "new"):  # the new one kept while the old page is open, then served
+                with self.subTest(expected):
+                    self.visit(browser, url)
+                    if expected == "old":
+                        browser.wait_for("navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)")
+                    self.assertEqual([browser.evaluate(v, wait_promise=True) for v in version], [expected] * 2)
+            self.assertEqual(len(browser.evaluate("caches.keys()", wait_promise=True)), 1)
+            self.assertEqual(browser.errors(), [])
 
 
 class ErrorBox(unittest.TestCase):
