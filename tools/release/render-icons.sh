@@ -14,11 +14,12 @@ set -eu
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 icons=$source_dir/ui/icon
 SIZES="16 24 32 48 64 128 256"
+WEB_SIZES="192 512" # the web page's, as PNGs only
 WINDOW_SIZES="16 24 32 48 64" # carried by the window itself
 ICNS_SIZES="16 32 48 128 256" # the sizes an .icns holds among ours
 
 render_pngs() { # OUT_DIR
-    for size in $SIZES; do
+    for size in $SIZES $WEB_SIZES; do
         rsvg-convert -w "$size" -h "$size" -o "$1/$size.png" "$icons/trevalon-calc.svg"
     done
 }

@@ -2,12 +2,14 @@
 # Puts one program's site together: the page as index.html, the program's
 # .js and .wasm, the icon, the notices the program owes in licences/ (the
 # files the Windows downloads carry, see tools/release/notices.sh, for the parts of
-# Qt in the .wasm, with a page listing them that the site's page links), and
-# a brotli and a gzip copy of every file that compresses, for a static
-# server to send as they are.
+# Qt in the .wasm, with a page listing them that the site's page links), the
+# further files named, the service worker that keeps them all (web/service-worker.js
+# with the site's files and their digests), and a brotli and a gzip copy of
+# every file that compresses, for a static server to send as they are.
 # Usage: assemble-site.sh OUT PAGE PROGRAM_JS QT_SOURCE QT_PREFIX [NAME=FILE...]
-# Each NAME=FILE is a further notice, OUT/licences/NAME (the fonts' licence,
-# where the program carries fonts).
+# Each NAME=FILE is copied to OUT/NAME (the manifest, the icons); a NAME under
+# licences/ is a further notice (the fonts' licence, where the program
+# carries fonts).
 set -euo pipefail
 out=$1 page=$2 program=$3 qt_source=$4 qt_prefix=$5
 shift 5
@@ -18,7 +20,14 @@ cp "$page" "$out/index.html"
 cp "$program" "${program%.js}.wasm" "$out/"
 cp "$here/../../ui/icon/trevalon-calc.svg" "$out/icon.svg"
 wasm=$(basename "${program%.js}").wasm
-"$here/../release/notices.sh" "$out/licences" "$qt_source" "$qt_prefix" "программу для браузера ($wasm)" "$@"
+notices=() files=()
+for extra; do
+    case $extra in
+    licences/*) notices+=("${extra#licences/}") ;;
+    *) files+=("$extra") ;;
+    esac
+done
+"$here/../release/notices.sh" "$out/licences" "$qt_source" "$qt_prefix" "программу для браузера ($wasm)" "${notices[@]}"
 {
     cat <<'HTML'
 <!DOCTYPE html>
@@ -48,7 +57,12 @@ HTML
     done
     printf '</ul>\n</body>\n</html>\n'
 } >"$out/licences/index.html"
-for file in "$out"/*.html "$out"/*.js "$out"/*.wasm "$out"/*.svg; do
+for extra in "${files[@]}"; do
+    mkdir -p "$(dirname "$out/${extra%%=*}")"
+    cp "${extra#*=}" "$out/${extra%%=*}"
+done
+"$here/service-worker.sh" "$out" "$here/../../web/service-worker.js"
+for file in "$out"/*.html "$out"/*.js "$out"/*.wasm "$out"/*.svg "$out"/*.webmanifest; do
     brotli -f -q 11 -k "$file"
     gzip -f -9 -n -k "$file"
 done

@@ -4,13 +4,17 @@ same way: the bytes a browser transfers (the brotli copies), and the time from
 navigation to the first whole frame in headless Chromium, the median of RUNS
 fresh loads from 127.0.0.1, split where the time goes: the .wasm received,
 compiled and started (streaming, as it arrives), and the program's own start
-up to its first whole frame. Prints the figures; asserts nothing.
+up to its first whole frame. Then the calculator's first frame over a
+throttled network (20 Mbit/s, 40 ms), and on a second visit, when its
+service worker has kept the site and the browser the compiled module,
+against the first. Prints the figures; asserts nothing.
 
 Usage: measure.py SITE LABEL_SITE [RUNS]"""
 import os
 import statistics
 import sys
 import threading
+import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
@@ -44,6 +48,7 @@ for (const name of ["instantiateStreaming", "instantiate"]) {
 }
 """
 
+STAY = float(os.environ.get("STAY", 10))
 PHASES = """({
   received: performance.getEntriesByType("resource").find((e) => e.name.endsWith(".wasm")).responseEnd,
   instantiated: performance.getEntriesByName("instantiated")[0].startTime,
@@ -51,24 +56,54 @@ PHASES = """({
 })"""
 
 
-def first_frames(site, runs):
+# Fresh loads take nothing from the browser's cache, and keep no service
+# worker from one load to the next.
+FRESH = [("Network.setCacheDisabled", {"cacheDisabled": True})]
+NO_WORKER = "navigator.serviceWorker.register = () => Promise.reject(new Error('not kept while measured'));"
+THROTTLE = [("Network.emulateNetworkConditions", {
+    "offline": False, "latency": 40, "downloadThroughput": 20e6 / 8, "uploadThroughput": 20e6 / 8})]
+
+
+def first_frames(site, runs, conditions=FRESH, second_visit=False):
+    """Each load's phases. Second visits come after one first visit that
+    stays a while, as a person would: its service worker keeps the site, and
+    the browser keeps the compiled module once it is optimised."""
     server = serve.make_server(site)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     url = f"http://127.0.0.1:{server.server_address[1]}/"
     times = []
     try:
         with Browser(640, 640) as browser:
-            browser.call("Network.setCacheDisabled", cacheDisabled=True)
             browser.call("Page.addScriptToEvaluateOnNewDocument", source=INSTANTIATED_MARK)
-            for _ in range(runs + 1):  # the first load warms the browser itself
+            if not second_visit:
+                browser.call("Page.addScriptToEvaluateOnNewDocument", source=NO_WORKER)
+            for run in range(runs + 1):  # the first load warms the browser itself
+                for method, params in conditions:  # set again: a new page's process may not keep them
+                    browser.call(method, **params)
                 browser.open(url)
-                browser.wait_for("document.body?.dataset.state === 'running'", 60)
+                browser.wait_for("document.body?.dataset.state === 'running'", 120)
+                if second_visit and run == 0:
+                    browser.wait_for("navigator.serviceWorker.controller !== null", 60)
+                    time.sleep(STAY)
                 times.append(browser.evaluate(PHASES))
                 browser.call("Page.navigate", url="about:blank")
     finally:
         server.shutdown()
         server.server_close()
     return times[1:]
+
+
+def report(name, loads):
+    times = [load["frame"] for load in loads]
+    median = statistics.median(times)
+    print(f"first whole frame, {name}: median {median:.0f} ms "
+          f"(min {min(times):.0f}, max {max(times):.0f}, {len(loads)} loads)")
+    received = statistics.median(load["received"] for load in loads)
+    compiled = statistics.median(load["instantiated"] - load["received"] for load in loads)
+    started = statistics.median(load["frame"] - load["instantiated"] for load in loads)
+    print(f"  .wasm received at {received:.0f} ms, compiled and instantiated {compiled:.0f} ms later, "
+          f"first frame {started:.0f} ms after that (medians)")
+    return median
 
 
 def main():
@@ -78,32 +113,27 @@ def main():
     for name, directory in (("calculator", site), ("one-label window", label_site)):
         found = sizes(directory)
         print(f"{name}: {directory}")
-        for file, (raw, gz, br) in found.items():
-            if file.endswith((".html", ".js", ".wasm")):
-                print(f"  {file:24} {raw:>10,} B   gzip {gz:>10,} B   brotli {br:>10,} B")
-        totals[name] = sum(br for file, (_, _, br) in found.items() if file.endswith((".html", ".js", ".wasm")))
+        loaded = {file: found[file] for file in found if file.endswith((".html", ".js", ".wasm"))
+                  and file != "service-worker.js"}  # fetched after the first frame
+        for file, (raw, gz, br) in loaded.items():
+            print(f"  {file:24} {raw:>10,} B   gzip {gz:>10,} B   brotli {br:>10,} B")
+        totals[name] = sum(br for _, _, br in loaded.values())
         print(f"  transferred (brotli: page, .js, .wasm): {totals[name]:,} B")
     ratio = totals["calculator"] / totals["one-label window"]
     print(f"transferred size, calculator / one-label window: {ratio:.3f} (goal <= 1.10)")
     if not chromium_path():
         print("time to first frame: not measured, no chromium")
         return
-    frames = {name: first_frames(directory, runs) for name, directory in (("calculator", site),
-                                                                         ("one-label window", label_site))}
-    medians = {}
-    for name, loads in frames.items():
-        times = [load["frame"] for load in loads]
-        medians[name] = statistics.median(times)
-        print(f"first whole frame, {name}: median {medians[name]:.0f} ms "
-              f"(min {min(times):.0f}, max {max(times):.0f}, {runs} loads)")
-        received = statistics.median(load["received"] for load in loads)
-        compiled = statistics.median(load["instantiated"] - load["received"] for load in loads)
-        started = statistics.median(load["frame"] - load["instantiated"] for load in loads)
-        print(f"  .wasm received at {received:.0f} ms, compiled and instantiated {compiled:.0f} ms later, "
-              f"first frame {started:.0f} ms after that (medians)")
+    medians = {name: report(name, first_frames(directory, runs))
+               for name, directory in (("calculator", site), ("one-label window", label_site))}
     ratio = medians["calculator"] / medians["one-label window"]
     print(f"time to first frame, calculator / one-label window: {ratio:.3f} (goal <= 1.06)")
-
+    second = report("calculator, second visit", first_frames(site, runs, [], second_visit=True))
+    print(f"time to first frame, second visit / first, on 127.0.0.1: {second / medians['calculator']:.3f}")
+    throttled_runs = max(3, runs // 2)
+    first = report("calculator, throttled to 20 Mbit/s and 40 ms", first_frames(site, throttled_runs, FRESH + THROTTLE))
+    second = report("calculator, second visit, throttled", first_frames(site, throttled_runs, THROTTLE, True))
+    print(f"time to first frame, second visit / first, throttled: {second / first:.3f} (goal <= 0.5)")
 
 if __name__ == "__main__":
     main()

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Serves a built site on 127.0.0.1 as any static web server would be set up
-for it: .wasm as application/wasm, and the precompressed .br or .gz copy of a
-file to a browser that accepts that encoding.
+for it: .wasm as application/wasm, the precompressed .br or .gz copy of a
+file to a browser that accepts that encoding (with Content-Encoding), and
+every file kept by the browser but asked after again (Cache-Control:
+no-cache, with an ETag that a 304 answers): the names stay the same from one
+version to the next, so that a browser must not take one file from an old
+version and the next from a new one.
 
 Usage: serve.py DIRECTORY [PORT]   (PORT 0, the default, takes a free one)
 Prints the address once it is listening."""
@@ -20,23 +24,33 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".js": "text/javascript",
         ".html": "text/html; charset=utf-8",
         ".svg": "image/svg+xml",
+        ".webmanifest": "application/manifest+json",
     }
 
     def send_head(self):
         path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        if not os.path.isfile(path):
+            return super().send_head()  # the redirect to a folder's "/", or 404
         accepted = {part.split(";")[0].strip() for part in self.headers.get("Accept-Encoding", "").split(",")}
-        if os.path.isfile(path):
-            for encoding, suffix in ENCODINGS:
-                if encoding in accepted and os.path.isfile(path + suffix):
-                    return self.send_encoded(path, encoding, suffix)
-        return super().send_head()
-
-    def send_encoded(self, path, encoding, suffix):
+        encoding, suffix = next(((encoding, suffix) for encoding, suffix in ENCODINGS
+                                 if encoding in accepted and os.path.isfile(path + suffix)), (None, ""))
+        stored = os.stat(path + suffix)
+        tag = f'"{stored.st_mtime_ns:x}-{stored.st_size:x}{suffix}"'
+        if tag in (part.strip() for part in self.headers.get("If-None-Match", "").split(",")):
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.send_header("Vary", "Accept-Encoding")
+            self.end_headers()
+            return None
         file = open(path + suffix, "rb")
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", encoding)
-        self.send_header("Content-Length", str(os.fstat(file.fileno()).st_size))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(stored.st_size))
+        self.send_header("ETag", tag)
         self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return file

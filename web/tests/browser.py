@@ -39,12 +39,14 @@ def chromium_path():
 
 
 class Browser:
-    def __init__(self, width, height, scale=1):
+    def __init__(self, width, height, scale=1, mobile=False):
         self.profile = tempfile.mkdtemp(prefix="web-test-profile-")
         arguments = [chromium_path(), "--headless", "--remote-debugging-port=0",
                      f"--user-data-dir={self.profile}", "--no-first-run", "--no-default-browser-check",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--disable-extensions", "--disable-default-apps", "--mute-audio", "about:blank"]
+                     "--disable-extensions", "--disable-default-apps", "--mute-audio",
+                     # a page navigated away from is closed, not kept to come back to
+                     "--disable-back-forward-cache", "about:blank"]
         if os.geteuid() == 0:
             arguments.insert(1, "--no-sandbox")  # Chromium refuses to start sandboxed as root
         self.process = subprocess.Popen(arguments, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -60,7 +62,9 @@ class Browser:
             for domain in ("Page", "Runtime", "Network", "Log"):
                 self.call(f"{domain}.enable")
             self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                      deviceScaleFactor=scale, mobile=False)
+                      deviceScaleFactor=scale, mobile=mobile)
+            if mobile:
+                self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
             self.call("Emulation.setFocusEmulationEnabled", enabled=True)
         except BaseException:
             self.close()
@@ -121,13 +125,19 @@ class Browser:
 
     def wait_for(self, expression, seconds=30):
         # Just after a navigation the new document may have no body yet:
-        # conditions on it are written document.body?.…
-        return until(lambda: self.evaluate(expression), seconds, expression)
+        # conditions on it are written document.body?.… A condition may be
+        # a promise, waited for.
+        return until(lambda: self.evaluate(expression, wait_promise=True), seconds, expression)
 
     def click(self, x, y):
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
                       buttons=0 if kind == "mouseReleased" else 1, clickCount=1)
+
+    def tap(self, x, y):
+        """A finger's touch, in the page's CSS pixels."""
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def key(self, key, code, key_code, text="", modifiers=0):
         """One key pressed and released; modifiers: 2 Ctrl, 8 Shift."""
@@ -150,6 +160,13 @@ class Browser:
 
     def clipboard(self):
         return self.evaluate("navigator.clipboard.readText()", wait_promise=True)
+
+    def accessibility_ignored(self, selector):
+        """Whether the element is left out of what assistive technology reads."""
+        root = self.call("DOM.getDocument")["root"]["nodeId"]
+        node = self.call("DOM.querySelector", nodeId=root, selector=selector)["nodeId"]
+        nodes = self.call("Accessibility.getPartialAXTree", nodeId=node, fetchRelatives=False)["nodes"]
+        return all(n.get("ignored") for n in nodes)
 
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]

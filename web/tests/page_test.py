@@ -8,14 +8,18 @@ a handler's failure in the test build shows the error box.
 
 Usage: page_test.py SITE FAULT_SITE FORM_FILE SCREENSHOT_DIR [unittest options]"""
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
 import threading
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "web"))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "test-harness"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "web"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "test-harness"))
 from browser import Browser, BrowserError, chromium_path, until  # noqa: E402
 from recorded_reports import expected_report  # noqa: E402
 import serve  # noqa: E402
@@ -98,8 +102,8 @@ class CalculatorPage(unittest.TestCase):
         cls.server.shutdown()
         cls.server.server_close()
 
-    def open(self, scale=1):
-        browser = Browser(WIDTH + 64, HEIGHT + 64, scale)
+    def open(self, scale=1, width=WIDTH + 64, height=HEIGHT + 64, mobile=False):
+        browser = Browser(width, height, scale, mobile)
         self.addCleanup(browser.close)
         browser.open(self.url)
         browser.wait_for("document.body?.dataset.state === 'running'")
@@ -157,16 +161,31 @@ class CalculatorPage(unittest.TestCase):
 
     def test_exit_closes_and_offers_a_new_start(self):
         browser = self.open()
+        self.assertFalse(browser.accessibility_ignored("#window"))
         self.press(browser, centre("BitBtn3"))
         browser.wait_for("document.body?.dataset.state === 'stopped'", 10)
         self.assertEqual(browser.evaluate("document.getElementById('message-text').textContent"),
                          "Калькулятор закрыт.")
-        self.assertTrue(browser.evaluate("document.getElementById('window').hidden"))
+        # Only the closed panel: the window neither drawn nor read out.
+        self.assertEqual(browser.evaluate("getComputedStyle(document.getElementById('window')).display"), "none")
+        self.assertTrue(browser.accessibility_ignored("#window"))
         browser.evaluate("document.querySelector('#message button').click()")
         browser.wait_for("document.body?.dataset.state === 'running'")
         self.press(browser, centre("BitBtn2"))
         self.assertEqual(self.read_report(browser, START_UP), START_UP)
         self.assertEqual(browser.errors(), [])
+
+    def test_copy_with_nothing_selected_leaves_the_clipboard_alone(self):
+        browser = self.open()
+        self.press(browser, centre("BitBtn2"))
+        self.assertEqual(self.read_report(browser, START_UP), START_UP)  # the last text the program copied
+        browser.evaluate("navigator.clipboard.writeText('прежнее')", wait_promise=True)
+        for field in ("Edit1", "Edit"):  # an empty count, and the pane with its selection dropped by the click
+            with self.subTest(field):
+                self.press(browser, centre(field))
+                browser.control("c")
+                self.assertEqual(browser.clipboard(), "прежнее")
+        self.assertEqual(self.read_report(browser, START_UP), START_UP)
 
     def test_screenshots(self):
         os.makedirs(SCREENSHOTS, exist_ok=True)
@@ -178,6 +197,144 @@ class CalculatorPage(unittest.TestCase):
                 self.assertEqual(self.read_report(browser, START_UP), START_UP)
                 browser.screenshot(os.path.join(SCREENSHOTS, f"page-{scale}x-report.png"))
                 browser.close()
+
+    def test_phone_shows_the_whole_window_crisp_and_takes_taps(self):
+        browser = self.open(3, 390, 844, mobile=True)
+        zoom, (left, top, right, bottom), backing, pixel_ratio = browser.evaluate(
+            "(c => [visualViewport.scale, (r => [r.left, r.top, r.right, r.bottom])(c.getBoundingClientRect()),"
+            " c.width, devicePixelRatio])(document.getElementById('window'))")
+        self.assertGreaterEqual(left * zoom, 0)
+        self.assertGreaterEqual(top * zoom, 0)
+        self.assertLessEqual(right * zoom, 390)
+        self.assertLessEqual(bottom * zoom, 844)
+        self.assertAlmostEqual(backing, (right - left) * zoom * pixel_ratio, delta=1)  # a canvas pixel a screen pixel
+        os.makedirs(SCREENSHOTS, exist_ok=True)
+        browser.screenshot(os.path.join(SCREENSHOTS, "page-phone.png"))
+        for place in (box_place("CheckBox9"), box_place("RadioButton6"), centre("BitBtn2")):
+            browser.tap(left + place[0], top + place[1])
+        expected = START_UP[:4] + ["Установить камин GOLD = 50000 QP = 1000", "Создать в комнате Арену GOLD = 100000 QP = 1500",
+                                   "Всего затрат: GOLD = 230000 QP = 6000"]
+        self.assertEqual(self.read_report(browser, expected), expected)
+        self.assertEqual(browser.errors(), [])
+
+    def test_wheel_scrolls_a_small_page_to_every_part_of_the_window(self):
+        # 200 % zoom on an 800×600 screen, and that screen at 100 %.
+        for width, height, scale in ((400, 300, 2), (800, 500, 1)):
+            with self.subTest(f"{width}×{height} at {scale}"):
+                browser = self.open(scale, width, height)
+                for delta_x, delta_y, seen in ((0, 120, "r.bottom <= innerHeight"),
+                                                (120, 0, "r.right <= document.documentElement.clientWidth"),
+                                                (-120, -120, "r.top >= 0 && r.left >= 0")):
+                    for _ in range(8):
+                        browser.call("Input.dispatchMouseEvent", type="mouseWheel", x=width // 2, y=height // 2,
+                                     deltaX=delta_x, deltaY=delta_y)
+                    browser.wait_for(f"(r => {seen})(document.getElementById('window').getBoundingClientRect())", 10)
+                browser.close()
+
+
+class PageMessages(unittest.TestCase):
+    """What the page says in place of the window when the calculator cannot
+    come: the program's files missing or unreachable, JavaScript off."""
+    UNREACHABLE = "Не удалось загрузить калькулятор. Проверьте связь и обновите страницу."
+
+    def site_without(self, suffix=None):
+        """The site on a server that lacks its files ending in suffix."""
+        directory = tempfile.mkdtemp(prefix="web-test-site-")
+        self.addCleanup(shutil.rmtree, directory)
+        for name in os.listdir(SITE):
+            if not suffix or not name.endswith((suffix, suffix + ".br", suffix + ".gz")):
+                os.symlink(os.path.join(os.path.abspath(SITE), name), os.path.join(directory, name))
+        server, url = start_server(directory)
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        return url
+
+    def test_missing_or_unreachable_program(self):
+        # (what the server lacks, which requests never arrive)
+        cases = {"the .js missing": (".js", []), "the .wasm missing": (".wasm", []),
+                 "the .wasm unreachable": (None, ["*.wasm"])}
+        for name, (missing, blocked) in cases.items():
+            with self.subTest(name), Browser(WIDTH + 64, HEIGHT + 64) as browser:
+                browser.call("Network.setBlockedURLs", urls=blocked)
+                browser.open(self.site_without(missing))
+                browser.wait_for("document.body?.dataset.state === 'stopped'")
+                self.assertEqual(browser.evaluate("document.getElementById('message-text').textContent"),
+                                 self.UNREACHABLE)
+                self.assertEqual(browser.evaluate("document.querySelector('#message button').textContent"),
+                                 "Запустить снова")
+
+    def test_without_javascript_only_the_noscript_line_shows(self):
+        with Browser(WIDTH + 64, HEIGHT + 64) as browser:
+            browser.call("Emulation.setScriptExecutionDisabled", value=True)
+            browser.open(self.site_without())
+            browser.wait_for("document.readyState === 'complete'")
+            self.assertEqual(browser.evaluate("document.body.innerText.trim()"),
+                             "Для работы калькулятора в браузере нужно включить JavaScript.")
+
+
+class KeptSite(unittest.TestCase):
+    """The site as its service worker keeps it: a second visit with the
+    server gone, installing it as an app, and a new version on the server."""
+
+    def serve(self, directory):
+        server, url = start_server(directory)
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        return server, url
+
+    def visit(self, browser, url):
+        browser.call("Page.navigate", url="about:blank")  # the last page of the site closed
+        browser.wait_for("location.protocol === 'about:'")
+        browser.open(url)
+        browser.wait_for("document.body?.dataset.state === 'running' && navigator.serviceWorker.controller !== null")
+
+    def test_second_visit_calculates_with_the_server_gone(self):
+        server, url = self.serve(SITE)
+        with Browser(WIDTH + 64, HEIGHT + 64) as browser:
+            self.visit(browser, url)
+            server.shutdown()
+            server.server_close()
+            self.visit(browser, url)
+            page = CalculatorPage()
+            page.press(browser, centre("BitBtn2"))
+            self.assertEqual(page.read_report(browser, START_UP), START_UP)
+            self.assertEqual(browser.errors(), [])
+
+    def test_installable_as_an_app(self):
+        _, url = self.serve(SITE)
+        with Browser(WIDTH + 64, HEIGHT + 64) as browser:
+            self.visit(browser, url)
+            self.assertEqual(browser.call("Page.getInstallabilityErrors")["installabilityErrors"], [])
+            manifest = browser.evaluate("fetch('manifest.webmanifest').then((r) => r.json())", wait_promise=True)
+            self.assertEqual((manifest["name"], manifest["short_name"], manifest["display"]),
+                             ("Тревалон — калькулятор затрат", "Тревалон", "standalone"))
+
+    def test_new_version_replaces_the_kept_one_whole(self):
+        directory = os.path.join(tempfile.mkdtemp(prefix="web-test-site-"), "site")
+        self.addCleanup(shutil.rmtree, os.path.dirname(directory))
+        shutil.copytree(SITE, directory)
+        _, url = self.serve(directory)
+        version = ("document.querySelector('meta[name=version]')?.content || 'old'",
+                   "fetch('trevalon-calc.js').then((r) => r.text()).then((t) => t.endsWith('// new\\n') ? 'new' : 'old')")
+        with Browser(WIDTH + 64, HEIGHT + 64) as browser:
+            self.visit(browser, url)
+            # The next version: another page and program, each precompressed copy gone with its file.
+            for name, text in (("index.html", '<meta name="version" content="new">\n'), ("trevalon-calc.js", "// new\n")):
+                with open(os.path.join(directory, name), "a") as file:
+                    file.write(text)
+            for name in os.listdir(directory):
+                if name.endswith((".br", ".gz")):
+                    os.remove(os.path.join(directory, name))
+            subprocess.run([os.path.join(HERE, "..", "..", "tools", "web", "service-worker.sh"), directory,
+                            os.path.join(HERE, "..", "service-worker.js")], check=True)
+            for expected in ("old", "new"):  # the new one kept while the old page is open, then served
+                with self.subTest(expected):
+                    self.visit(browser, url)
+                    if expected == "old":
+                        browser.wait_for("navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)")
+                    self.assertEqual([browser.evaluate(v, wait_promise=True) for v in version], [expected] * 2)
+            self.assertEqual(len(browser.evaluate("caches.keys()", wait_promise=True)), 1)
+            self.assertEqual(browser.errors(), [])
 
 
 class ErrorBox(unittest.TestCase):
