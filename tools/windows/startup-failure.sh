@@ -2,8 +2,8 @@
 # The Windows program when it cannot start, and under a window manager, as
 # a person would see it; each time the program ends with 1, instead of
 # failing unseen or as a success.
-# - No window can be opened (the toolkit's platform named as one that does
-#   not exist): with no console to print to, the toolkit shows its own box
+# - No window can be opened (Qt's platform named as one that does
+#   not exist): with no console to print to, Qt shows its own box
 #   before it gives up, then the program's box says in Russian what failed.
 #   The wine prefix is WINEPREFIX's, copied so that the setting stays with
 #   this test.
@@ -29,7 +29,7 @@ start_window_manager
 
 WINEPREFIX=$prefix wine "$program" </dev/null >/dev/null 2>&1 &
 app=$!
-for which in toolkit\'s program\'s; do
+for which in Qt\'s program\'s; do
     box=$(timeout 60 xdotool search --sync --onlyvisible --name '^trevalon-calc$' | head -n 1) \
         || fail "no message box titled trevalon-calc: the $which"
     xdotool windowactivate --sync "$box" key Return
@@ -39,7 +39,7 @@ done
 wait_for_end "$app" 20 || fail "program still running once the boxes were closed"
 app=
 [ "$status" -eq 1 ] || fail "exit code $status, not 1"
-echo "start-up failure under wine, no window: the toolkit's box, then the program's, exit code 1"
+echo "start-up failure under wine, no window: Qt's box, then the program's, exit code 1"
 
 # Each case: the program, and what its box says.
 cases=(
