@@ -23,6 +23,19 @@ rm -rf "$prefix"
 cp -a "$WINEPREFIX" "$prefix"
 trap 'kill "${app:-}" 2>/dev/null || true; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     end_processes ${manager:-}; rm -rf "$prefix"' EXIT
+# visible_window PATTERN SECONDS: the id of a visible window whose name
+# matches, looked for again until SECONDS have passed: xdotool ends with an X
+# error when a window it looks at is destroyed meanwhile, as wine's
+# short-lived windows are.
+visible_window() {
+    local id deadline=$((SECONDS + $2))
+    until id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+    echo "$id"
+}
+
 WINEPREFIX=$prefix wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d nonesuch /f >/dev/null 2>&1
 WINEPREFIX=$prefix wineserver --wait
 start_window_manager
@@ -30,8 +43,7 @@ start_window_manager
 WINEPREFIX=$prefix wine "$program" </dev/null >/dev/null 2>&1 &
 app=$!
 for which in Qt\'s program\'s; do
-    box=$(timeout 60 xdotool search --sync --onlyvisible --name '^trevalon-calc$' | head -n 1) \
-        || fail "no message box titled trevalon-calc: the $which"
+    box=$(visible_window '^trevalon-calc$' 60) || fail "no message box titled trevalon-calc: the $which"
     xdotool windowactivate --sync "$box" key Return
     until_true 20 sh -c "! xdotool search --onlyvisible --name '^trevalon-calc$' | grep -qx '$box'" \
         || fail "the $which box stayed open"
@@ -51,7 +63,7 @@ for case in "${cases[@]}"; do
     what=$(basename "$program")
     wine "$program" </dev/null >/dev/null 2>&1 &
     app=$!
-    box=$(find_window 60) || fail "$what: no error box titled Тревалон"
+    box=$(visible_window '^Тревалон$' 60) || fail "$what: no error box titled Тревалон"
     text=""
     for _ in $(seq 50); do
         xdotool windowactivate --sync "$box" key --clearmodifiers ctrl+c
