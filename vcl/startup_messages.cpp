@@ -60,10 +60,13 @@ QString whatFailed(QList<HeldMessage> &held)
     static const QRegularExpression failedPlugin(uR"re(^Could not load the Qt platform plugin "([^"]*)")re"_s);
     static const QRegularExpression noX11Display(u"^could not connect to display ?(.*)$"_s);
     static const QRegularExpression noWaylandDisplay(u"^Failed to create wl_display"_s);
+    // Said by Qt 6.5 and later whenever its X11 plug-in fails, after what
+    // the plug-in said, whatever the cause: kept only where it said nothing.
+    static const QRegularExpression xcbCursorHint(u"xcb-cursor0 .*is needed to load the Qt xcb platform plugin"_s);
     static const QRegularExpression available(u"Available platform plugins are: ([^\n]*)\\."_s);
     QStringList reasons;
     QString pluginsThere;
-    QString pluginSaid;       // why the plug-in tried last could not start
+    QString pluginSaid;       // why the plug-in being tried could not start
     QList<qsizetype> missing; // the reasons that name a plug-in not there
     QList<HeldMessage> left;
     for (const HeldMessage &message : std::as_const(held)) {
@@ -83,6 +86,10 @@ QString whatFailed(QList<HeldMessage> &held)
             // The plug-in names no display: the one it connects to by default.
             pluginSaid =
                 u"дисплей Wayland «%1» не отвечает"_s.arg(qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s));
+            continue;
+        } else if (xcbCursorHint.match(message.text).hasMatch()) {
+            if (pluginSaid.isEmpty())
+                left.append(message);
             continue;
         } else if (message.type == QtFatalMsg && (match = available.match(message.text)).hasMatch()) {
             pluginsThere = match.captured(1);
