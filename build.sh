@@ -30,9 +30,10 @@ cd "$(dirname "$0")"
 
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-# What building needs, and what the tests need on top.
+# What building needs, and what the tests need on top. The fonts are the
+# package's: the design's metrics, and a proportional sans-serif face.
 BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n
-    fonts-liberation"
+    fonts-liberation fonts-dejavu-core"
 # The plug-ins test needs the GTK theme and ibus, the screen reader test
 # AT-SPI with pyatspi, the Wayland test weston, the moved-window test xcb
 # for its settings daemon, the scripts' test shellcheck, the captions tests

@@ -1,7 +1,12 @@
 #include "application.h"
 #include "calc.h"
 
+#include <cstdlib>
+#include <exception>
+
 // The program takes no command line: not even the toolkit's own options.
+// A start-up that fails, whatever it throws, is shown and ends the program
+// with exit code 1, so that whoever started it learns of the failure too.
 int ProgramMain()
 {
     try {
@@ -11,6 +16,11 @@ int ProgramMain()
         Application->Run();
     } catch (const Exception &exception) {
         Application->ShowException(&exception);
+        return EXIT_FAILURE;
+    } catch (...) {
+        const Exception exception = asException(std::current_exception());
+        Application->ShowException(&exception);
+        return EXIT_FAILURE;
     }
-    return 0;
+    return EXIT_SUCCESS;
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <exception>
+#include <new>
 
 // The base of every failure the application reports to its user.
 class Exception : public std::exception
@@ -26,3 +27,21 @@ class EAbort : public Exception
 public:
     using Exception::Exception;
 };
+
+// Any failure as an Exception that tells its user of it: an Exception as it
+// is, the standard library's and anything else thrown in the program's own
+// words.
+inline Exception asException(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Exception &exception) {
+        return exception;
+    } catch (const std::bad_alloc &) {
+        return Exception(QStringLiteral("Недостаточно памяти"));
+    } catch (const std::exception &exception) {
+        return Exception(QStringLiteral("Внутренняя ошибка программы: ") + QString::fromUtf8(exception.what()));
+    } catch (...) {
+        return Exception(QStringLiteral("Непредвиденная ошибка"));
+    }
+}

@@ -1,10 +1,11 @@
 #pragma once
 
-// What the toolkit says while it starts, held back for as long as this
-// object lives: said after all once the toolkit has started, or, if it
-// cannot start because no window can be opened, said after one line of the
-// program's own that tells so (on Windows in a message box too), and the
-// process ends with exit code 1.
+// What Qt says while it starts, held back for as long as this
+// object lives: said after all once Qt has started. If it cannot
+// start because no window can be opened, one line of the program's own says
+// what failed (no display, one that does not answer, no platform plug-in of
+// that name), followed by whatever else Qt said that tells more
+// (on Windows in a message box too), and the process ends with exit code 1.
 class StartupMessages
 {
 public:

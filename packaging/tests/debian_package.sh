@@ -25,9 +25,11 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qE "^${library//+/\\+}(t64|v5|c2|a)?\$" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 
-# A font to the design's metrics, whichever of the packages that have one.
-fonts="fonts-liberation | fonts-liberation2 | fonts-croscore"
-tr ',' '\n' <<<"$depends" | sed 's/^ *//' | grep -qxF "$fonts" || fail "Depends lacks $fonts: $depends"
+# A font to the design's metrics, whichever of the packages that have one,
+# and a proportional face for the generic sans-serif family.
+for fonts in "fonts-liberation | fonts-liberation2 | fonts-croscore" fonts-dejavu-core; do
+    tr ',' '\n' <<<"$depends" | sed 's/^ *//' | grep -qxF "$fonts" || fail "Depends lacks $fonts: $depends"
+done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for file in ./usr/bin/trevalon-calc \

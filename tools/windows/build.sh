@@ -69,7 +69,8 @@ one_label=$out/program/ui/bench/minimal_window.exe
 
 step "the program end to end under wine"
 tools/test-harness/with-xvfb.sh tools/windows/end-to-end.sh "$calc"
-tools/test-harness/with-xvfb.sh tools/windows/startup-failure.sh "$calc"
+tools/test-harness/with-xvfb.sh tools/windows/startup-failure.sh "$calc" "$out/program/ui/tests/trevalon-calc-without-form.exe" \
+    "$out/program/ui/tests/trevalon-calc-failing-form.exe"
 
 step "the downloads"
 tools/windows/package.sh "$calc" "$qt" "$out"

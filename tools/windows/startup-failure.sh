@@ -1,30 +1,48 @@
 #!/bin/bash
-# The Windows program when no window can be opened (the toolkit's platform
-# named as one that does not exist): with no console to print to, the
-# toolkit shows its own box before it gives up, then the program's box says
-# in Russian that the window could not be opened and what the toolkit said,
-# and the program ends with 1 once both are closed, instead of failing
-# unseen. The wine
-# prefix is WINEPREFIX's, copied so that the setting stays with this test.
-# Usage: with-xvfb.sh startup-failure.sh PROGRAM.exe
+# The Windows program when it cannot start, and under a window manager, as
+# a person would see it; each time the program ends with 1, instead of
+# failing unseen or as a success.
+# - No window can be opened (Qt's platform named as one that does
+#   not exist): with no console to print to, Qt shows its own box
+#   before it gives up, then the program's box says in Russian what failed.
+#   The wine prefix is WINEPREFIX's, copied so that the setting stays with
+#   this test.
+# - Start-up fails inside its guard (the program built without its form
+#   description, and with one whose building runs out of memory): the error
+#   box says why, read back with Ctrl+C, which copies a Windows message box.
+# Usage: with-xvfb.sh startup-failure.sh PROGRAM.exe WITHOUT_FORM.exe FAILING_FORM.exe
 set -euo pipefail
 program=$1
+without_form=$2
+failing_form=$3
 source "$(dirname "$0")/../test-harness/calc-window.sh"
-require wine xdotool openbox
+require wine xdotool xclip openbox
 prefix=${WINEPREFIX:?}-startup-failure
 rm -rf "$prefix"
 cp -a "$WINEPREFIX" "$prefix"
-export WINEPREFIX=$prefix
-trap 'kill "${app:-}" 2>/dev/null || true; wineserver -k 2>/dev/null || true; end_processes ${manager:-}; rm -rf "$prefix"' EXIT
-wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d nonesuch /f >/dev/null 2>&1
-wineserver --wait
+trap 'kill "${app:-}" 2>/dev/null || true; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    end_processes ${manager:-}; rm -rf "$prefix"' EXIT
+# visible_window PATTERN SECONDS: the id of a visible window whose name
+# matches, looked for again until SECONDS have passed: xdotool ends with an X
+# error when a window it looks at is destroyed meanwhile, as wine's
+# short-lived windows are.
+visible_window() {
+    local id deadline=$((SECONDS + $2))
+    until id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+    echo "$id"
+}
+
+WINEPREFIX=$prefix wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d nonesuch /f >/dev/null 2>&1
+WINEPREFIX=$prefix wineserver --wait
 start_window_manager
 
-wine "$program" </dev/null >/dev/null 2>&1 &
+WINEPREFIX=$prefix wine "$program" </dev/null >/dev/null 2>&1 &
 app=$!
-for which in toolkit\'s program\'s; do
-    box=$(timeout 60 xdotool search --sync --onlyvisible --name '^trevalon-calc$' | head -n 1) \
-        || fail "no message box titled trevalon-calc: the $which"
+for which in Qt\'s program\'s; do
+    box=$(visible_window '^trevalon-calc$' 60) || fail "no message box titled trevalon-calc: the $which"
     xdotool windowactivate --sync "$box" key Return
     until_true 20 sh -c "! xdotool search --onlyvisible --name '^trevalon-calc$' | grep -qx '$box'" \
         || fail "the $which box stayed open"
@@ -32,4 +50,30 @@ done
 wait_for_end "$app" 20 || fail "program still running once the boxes were closed"
 app=
 [ "$status" -eq 1 ] || fail "exit code $status, not 1"
-echo "start-up failure under wine: the toolkit's box, then the program's, exit code 1"
+echo "start-up failure under wine, no window: Qt's box, then the program's, exit code 1"
+
+# Each case: the program, and what its box says.
+cases=(
+    "$without_form|Нет описания формы TCALC."
+    "$failing_form|Недостаточно памяти."
+)
+for case in "${cases[@]}"; do
+    IFS='|' read -r program message <<<"$case"
+    what=$(basename "$program")
+    wine "$program" </dev/null >/dev/null 2>&1 &
+    app=$!
+    box=$(visible_window '^Тревалон$' 60) || fail "$what: no error box titled Тревалон"
+    text=""
+    for _ in $(seq 50); do
+        xdotool windowactivate --sync "$box" key --clearmodifiers ctrl+c
+        text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+        grep -qxF "$message" <<<"$text" && break
+        sleep 0.1
+    done
+    grep -qxF "$message" <<<"$text" || fail "$what: the box reads: $text"
+    xdotool windowactivate --sync "$box" key Return
+    wait_for_end "$app" 20 || fail "$what: still running after OK"
+    app=
+    [ "$status" -eq 1 ] || fail "$what: exit code $status, not 1"
+done
+echo "start-up failure under wine, inside the guard: the error box, exit code 1"

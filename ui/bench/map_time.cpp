@@ -1,7 +1,12 @@
 // Starts a program and measures, from just before it is started, the time
 // until its first window is mapped on the X server, then its peak resident
-// memory once it has been idle for a second. Prints "<ms> <KiB>".
-// Usage: map_time PROGRAM
+// memory once it has been idle for a second. Prints "<ms> <KiB>"; with
+// --time-only, "<ms>" as soon as the window is mapped. Under a window
+// manager the window mapped is the manager's frame around the program's
+// window, which it maps once it has framed and placed it: when the window
+// appears. Windows that bypass the window manager (menus, tool tips) do
+// not count.
+// Usage: map_time [--time-only] PROGRAM
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -38,7 +43,8 @@ const char *waitForMap(xcb_connection_t *connection, pid_t child)
     while (std::chrono::steady_clock::now() < deadline) {
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
             const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
-            if ((event->response_type & ~0x80) == XCB_MAP_NOTIFY)
+            if ((event->response_type & ~0x80) == XCB_MAP_NOTIFY
+                && !reinterpret_cast<const xcb_map_notify_event_t *>(event)->override_redirect)
                 return nullptr;
         }
         if (xcb_connection_has_error(connection))
@@ -54,10 +60,12 @@ const char *waitForMap(xcb_connection_t *connection, pid_t child)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM\n", argv[0]);
+    const bool timeOnly = argc == 3 && std::string(argv[1]) == "--time-only";
+    if (argc != 2 && !timeOnly) {
+        std::fprintf(stderr, "usage: %s [--time-only] PROGRAM\n", argv[0]);
         return 2;
     }
+    const char *program = argv[argc - 1];
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "no X server\n");
@@ -71,21 +79,24 @@ int main(int argc, char **argv)
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execl(argv[1], argv[1], static_cast<char *>(nullptr));
+        execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }
     const char *failure = waitForMap(connection, child);
     const double mapped = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (!failure)
+    if (!failure && !timeOnly)
         std::this_thread::sleep_for(std::chrono::seconds(1));
     const long peak = peakResidentKiB(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(connection);
     if (failure) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], failure);
+        std::fprintf(stderr, "%s: %s\n", program, failure);
         return 1;
     }
-    std::printf("%.2f %ld\n", mapped, peak);
+    if (timeOnly)
+        std::printf("%.2f\n", mapped);
+    else
+        std::printf("%.2f %ld\n", mapped, peak);
     return 0;
 }

@@ -11,20 +11,26 @@
 # 10th-90th percentiles, and the ratios of the medians beside the goals, with
 # the interquartile range of the ratio within each triple.
 #
+# As a user sees it: the calculator and the one-label window again, in
+# turn, TRIPLES times each, under a window manager (openbox), timed until
+# the window manager maps the frame of the program's window, which is when
+# the window appears. That time has parts no program's own count shows: the
+# window manager reading the window's properties (its icon, its fixed size),
+# framing and placing it, and the X server's share.
+#
 # Instructions: each program once more under callgrind, counting from process
-# start to the first expose of its window, a figure that does not move with
-# the machine's load. Callgrind dumps its counts as the program enters
-# QGuiApplicationPrivate::processExposeEvent (--dump-before), the one place
-# through which every platform plug-in delivers an expose to a window, on the
-# GUI thread, only once the window is mapped. The dump is taken inside the
-# program at a fixed point of its own run, so the count leaves out the expose
-# itself (painting, the calculator's icon), and nothing in the programs has to
-# change. Asking for a dump from outside once the X server reports the map
-# (callgrind_control) would not do: the request reaches the program some
-# thousands of instructions later, a number that depends on the load. The
-# count still varies by about 0.3% between runs, with the toolkit's X event
-# thread and the event loop's wake-ups: the median of CALLGRIND_RUNS (3).
-# The dumps are kept in PROFILE_DIR if it is set, for callgrind_annotate.
+# start to the request that maps its window, a figure that does not move
+# with the machine's load, and the program's own share of the time to its
+# map. Callgrind dumps its counts as the program enters xcb_map_window
+# (--dump-before), through which Qt's X11 plug-in asks for the map, once, on
+# the GUI thread; the dump is taken inside the program at a fixed point of
+# its own run, and nothing in the programs has to change. Asking for a dump
+# from outside once the X server reports the map (callgrind_control) would
+# not do: the request reaches the program some thousands of instructions
+# later, a number that depends on the load. The count still varies by about
+# 0.3% between runs, with Qt's X event thread and the event loop's wake-ups:
+# the median of CALLGRIND_RUNS (3). The dumps are kept in PROFILE_DIR if it
+# is set, for callgrind_annotate.
 #
 # Usage: with-xvfb.sh startup.sh BUILD_DIR [TRIPLES]
 # shellcheck disable=SC2016 # the quoted dollars are awk's fields
@@ -42,6 +48,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 results=$work/triples # per line: ms and KiB of the calculator, the one-label window, the nine-kinds window
+framed=$work/framed   # per line: ms of the calculator and the one-label window under a window manager
+source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 
 measure() { # PROGRAM: "<ms> <KiB>"
     "$map_time" "$1" 2>"$work/stderr" || { tail -n 3 "$work/stderr" >&2; exit 1; }
@@ -57,18 +65,31 @@ for _ in $(seq "$triples"); do
     echo "$calc_run $one_label_run $nine_kinds_run" >>"$results"
 done
 
-quantiles() { # AWK_EXPRESSION over the triples: median, 25th, 75th, 10th and 90th percentile
-    awk "{ print $1 }" "$results" | sort -g | awk '
+if command -v openbox >/dev/null && command -v xprop >/dev/null; then
+    start_window_manager
+    for program in "$calc" "$one_label"; do # the window manager's caches warmed once, too
+        "$map_time" --time-only "$program" >/dev/null 2>"$work/stderr" || { tail -n 3 "$work/stderr" >&2; exit 1; }
+    done
+    for _ in $(seq "$triples"); do
+        calc_run=$("$map_time" --time-only "$calc" 2>"$work/stderr") || { tail -n 3 "$work/stderr" >&2; exit 1; }
+        one_label_run=$("$map_time" --time-only "$one_label" 2>"$work/stderr") || { tail -n 3 "$work/stderr" >&2; exit 1; }
+        echo "$calc_run $one_label_run" >>"$framed"
+    done
+    end_processes "$manager"
+fi
+
+quantiles() { # AWK_EXPRESSION [FILE]: over the triples, median, 25th, 75th, 10th and 90th percentile
+    awk "{ print $1 }" "${2:-$results}" | sort -g | awk '
         { v[NR] = $1 }
         function at(p,  h, i) { h = (NR - 1) * p + 1; i = int(h); return v[i] + (h - i) * (v[i + 1] - v[i]) }
         END { print at(0.5), at(0.25), at(0.75), at(0.1), at(0.9) }'
 }
 
-first_expose_instructions() { # PROGRAM NAME: instructions from process start to the first expose
+map_request_instructions() { # PROGRAM NAME: instructions from process start to the request for the map
     local out=$work/$2.callgrind counts=()
     for run in $(seq "${CALLGRIND_RUNS:-3}"); do
         valgrind --tool=callgrind --vgdb=no --callgrind-out-file="$out.$run" \
-            --dump-before='QGuiApplicationPrivate::processExposeEvent*' "$1" >/dev/null 2>&1 &
+            --dump-before=xcb_map_window "$1" >/dev/null 2>&1 &
         local valgrind_pid=$!
         # The first dump is complete once its totals, its last line, are written.
         for _ in $(seq 1200); do
@@ -78,7 +99,7 @@ first_expose_instructions() { # PROGRAM NAME: instructions from process start to
         done
         kill -KILL "$valgrind_pid" 2>/dev/null || true
         wait "$valgrind_pid" 2>/dev/null || true
-        grep -qs '^totals:' "$out.$run.1" || { echo "no expose seen under callgrind: $1" >&2; return 1; }
+        grep -qs '^totals:' "$out.$run.1" || { echo "no map requested under callgrind: $1" >&2; return 1; }
         counts+=("$(awk '/^totals:/ { print $2 }' "$out.$run.1")")
         if [ -n "${PROFILE_DIR:-}" ]; then
             mkdir -p "$PROFILE_DIR"
@@ -98,6 +119,11 @@ read -r -a ms_to_one_label <<<"$(quantiles '$1 / $3')"
 read -r -a ms_to_nine_kinds <<<"$(quantiles '$1 / $5')"
 read -r -a kib_to_one_label <<<"$(quantiles '$2 / $4')"
 read -r -a kib_to_nine_kinds <<<"$(quantiles '$2 / $6')"
+if [ -s "$framed" ]; then
+    read -r -a framed_calc_ms <<<"$(quantiles '$1' "$framed")"
+    read -r -a framed_one_label_ms <<<"$(quantiles '$2' "$framed")"
+    read -r -a framed_to_one_label <<<"$(quantiles '$1 / $2' "$framed")"
+fi
 
 row() { # LABEL SCALE DIGITS QUANTILES... (five for each of the three programs)
     awk -v label="$1" -v scale="$2" -v digits="$3" 'BEGIN {
@@ -122,14 +148,20 @@ echo "start-up under Xvfb, $triples alternating triples: median (interquartile r
 printf '%-24s%-28s%-28s%-28s\n' "" "calculator" "one-label window" "nine-kinds window"
 row "start to mapped, ms" 1 1 "${calc_ms[@]}" "${one_label_ms[@]}" "${nine_kinds_ms[@]}"
 row "peak memory idle, MiB" 1024 1 "${calc_kib[@]}" "${one_label_kib[@]}" "${nine_kinds_kib[@]}"
+if [ -s "$framed" ]; then
+    row "framed and mapped, ms" 1 1 "${framed_calc_ms[@]}" "${framed_one_label_ms[@]}"
+    echo "  (under openbox, in turn with the one-label window: as a user sees it)"
+else
+    echo "framed and mapped: not measured, openbox or xprop is not installed"
+fi
 if command -v valgrind >/dev/null; then
-    calc_ir=$(first_expose_instructions "$calc" calculator)
-    one_label_ir=$(first_expose_instructions "$one_label" one-label)
-    nine_kinds_ir=$(first_expose_instructions "$nine_kinds" nine-kinds)
+    calc_ir=$(map_request_instructions "$calc" calculator)
+    one_label_ir=$(map_request_instructions "$one_label" one-label)
+    nine_kinds_ir=$(map_request_instructions "$nine_kinds" nine-kinds)
     awk -v runs="${CALLGRIND_RUNS:-3}" -v c="$calc_ir" -v o="$one_label_ir" -v n="$nine_kinds_ir" 'BEGIN {
         printf "%-24s%-28s%-28s%-28s\n", "instructions, millions", sprintf("%.2f", c / 1e6),
             sprintf("%.2f", o / 1e6), sprintf("%.2f", n / 1e6)
-        printf "  (callgrind, process start to the first expose, median of %d runs)\n", runs
+        printf "  (callgrind, process start to the request for the map, median of %d runs)\n", runs
     }'
 else
     echo "instructions: not counted, valgrind is not installed"
@@ -137,10 +169,12 @@ fi
 
 echo "the calculator against the one-label window"
 ratio "start to mapped" "${calc_ms[0]}" "${one_label_ms[0]}" 1.06 "${ms_to_one_label[1]}" "${ms_to_one_label[2]}"
+[ -s "$framed" ] && ratio "framed and mapped" "${framed_calc_ms[0]}" "${framed_one_label_ms[0]}" 1.06 \
+    "${framed_to_one_label[1]}" "${framed_to_one_label[2]}"
 ratio "peak memory" "${calc_kib[0]}" "${one_label_kib[0]}" 1.10 "${kib_to_one_label[1]}" "${kib_to_one_label[2]}"
-[ -n "${calc_ir:-}" ] && ratio "instructions to the first expose" "$calc_ir" "$one_label_ir" ""
+[ -n "${calc_ir:-}" ] && ratio "instructions to the map request" "$calc_ir" "$one_label_ir" ""
 echo "the calculator against the nine-kinds window"
 ratio "start to mapped" "${calc_ms[0]}" "${nine_kinds_ms[0]}" 1.02 "${ms_to_nine_kinds[1]}" "${ms_to_nine_kinds[2]}"
 ratio "peak memory" "${calc_kib[0]}" "${nine_kinds_kib[0]}" 1.02 "${kib_to_nine_kinds[1]}" "${kib_to_nine_kinds[2]}"
-[ -n "${calc_ir:-}" ] && ratio "instructions to the first expose" "$calc_ir" "$nine_kinds_ir" ""
+[ -n "${calc_ir:-}" ] && ratio "instructions to the map request" "$calc_ir" "$nine_kinds_ir" ""
 echo "took ${SECONDS} s"

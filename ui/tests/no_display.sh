@@ -1,7 +1,8 @@
 #!/bin/bash
-# When the window cannot be opened, the program says so in one line of
-# Russian, then gives the toolkit's own account of what failed (which
-# plug-in, which display, what is available), and exits with 1.
+# When the window cannot be opened, the program says in one line of Russian
+# what failed (no display, one that does not answer, no platform plug-in of
+# that name, with those there are), without Qt's own lines that
+# tell no more or mislead, and exits with 1.
 # Usage: no_display.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -10,26 +11,30 @@ source "$(dirname "$0")/../../tools/test-harness/harness.sh"
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 
-# Each case: the environment, then what the toolkit's account must name.
+# Each case: the environment, what our line says after the program's name,
+# as a pattern (the plug-ins there are differ between systems), and what
+# else Qt said that is to follow it, if anything.
+display=:$((RANDOM % 1000 + 5000))
 cases=(
-    "DISPLAY=|could not connect to display"
-    "DISPLAY=:$((RANDOM % 1000 + 5000))|could not connect to display"
-    "DISPLAY=:0 QT_QPA_PLATFORM=xcbx|platform plugin \"xcbx\""
-    "QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=absent|platform plugin \"wayland\""
+    "DISPLAY=|не удалось открыть окно: нет графического сеанса \(не задан дисплей X в DISPLAY\)\."
+    "DISPLAY=$display|не удалось открыть окно: дисплей X «$display» не отвечает\."
+    "DISPLAY=:0 QT_QPA_PLATFORM=xcbx|не удалось открыть окно: нет модуля платформы Qt «xcbx» \(есть: ([^ ]+, )*xcb(, [^ ]+)*\)\."
+    "QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=absent|не удалось открыть окно: дисплей Wayland «absent» не отвечает\."
+    "DISPLAY= QT_SCALE_FACTOR_ROUNDING_POLICY=bogus|не удалось открыть окно: нет графического сеанса \(не задан дисплей X в DISPLAY\)\.|Unknown scale factor rounding policy: bogus"
+    "QT_QPA_PLATFORM=xcbx;xcb DISPLAY=|не удалось открыть окно: нет модуля платформы Qt «xcbx» \(есть: [^)]*\); нет графического сеанса \(не задан дисплей X в DISPLAY\)\."
 )
 for case in "${cases[@]}"; do
-    environment=${case%%|*}
-    named=${case#*|}
+    IFS='|' read -r environment said followed <<<"$case"
     status=0
     # shellcheck disable=SC2086 # the environment is a list of assignments
     output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_MESSAGE_PATTERN $environment \
         timeout 20 "$program" 2>&1) || status=$?
     [ "$status" -eq 1 ] || fail "$environment: exit code $status, said: $output"
-    [ "$(head -n 1 <<<"$output")" = "$(basename "$program"): не удалось открыть окно." ] \
-        || fail "$environment: the first line is not ours: $output"
+    grep -qxE "$(basename "$program"): $said" <<<"$(head -n 1 <<<"$output")" \
+        || fail "$environment: the first line is not «$said»: $output"
     [ "$(grep -c 'не удалось' <<<"$output")" -eq 1 ] || fail "$environment: our line more than once: $output"
-    grep -qF "$named" <<<"$output" || fail "$environment: the toolkit's account lacks «$named»: $output"
-    grep -q 'Available platform plugins are: .*xcb' <<<"$output" \
-        || fail "$environment: the available plug-ins are not named: $output"
+    ! grep -qiE 'reinstalling|platform plugin' <<<"$output" || fail "$environment: Qt's lines kept: $output"
+    [ -z "$followed" ] || tail -n +2 <<<"$output" | grep -qF "$followed" \
+        || fail "$environment: «$followed» not said after our line: $output"
 done
-echo "window cannot be opened: our line, then the toolkit's account, exit code 1"
+echo "window cannot be opened: our line says what failed, exit code 1"

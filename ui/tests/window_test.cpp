@@ -369,6 +369,16 @@ TEST(Captions, FitTheirControlsInAFontOfTheDesignsMetrics)
     }
 }
 
+// Run as it is, and by ctest with only the fonts the package depends on, as
+// a minimal system has them (status_line_package_fonts): the status line, in
+// the system's tool-tip font, is in a proportional face.
+TEST(StatusLine, IsInAProportionalFace)
+{
+    TCalc form(Application);
+    const QFontInfo shown(form.StatusBar1->font());
+    EXPECT_FALSE(shown.fixedPitch()) << "in " << shown.family().toStdString();
+}
+
 // Each group box drawn as the design has it: its caption, a little in from
 // the left, stands on the frame's top edge, which runs through the middle of
 // the caption's text and is not drawn behind it; the first row of options
