@@ -101,11 +101,12 @@ near "$OUTER_HEIGHT" "$expected_height" "$slack" \
     || fail "outer height $OUTER_HEIGHT, not $expected_height (frame $top+$bottom)"
 # A window cut short whose client scrolls is wider by the scroll bar, at
 # most 20 pixels, where the free area leaves room for it.
-if [ "$WIDTH" -ne "$(times_scale 520)" ]; then
+widened() {
     [ "$expected_height" -lt "$(times_scale 550)" ] && [ "$WIDTH" -gt "$(times_scale 520)" ] \
-        && [ "$WIDTH" -le "$(times_scale 540)" ] && [ "$OUTER_WIDTH" -le "$area_width" ] \
-        || fail "client width $WIDTH (outer $OUTER_WIDTH on a free area $area_width wide)"
-fi
+        && [ "$WIDTH" -le "$(times_scale 540)" ] && [ "$OUTER_WIDTH" -le "$area_width" ]
+}
+[ "$WIDTH" -eq "$(times_scale 520)" ] || widened \
+    || fail "client width $WIDTH (outer $OUTER_WIDTH on a free area $area_width wide)"
 [ "$FRAME_Y" -ge "$area_y" ] || fail "title bar out of reach: frame top at $FRAME_Y, free area from $area_y"
 near "$FRAME_Y" "$(expected_top)" 2 \
     || fail "frame top at $FRAME_Y, not $(expected_top) (outer height $OUTER_HEIGHT, free area $area_y+$area_height)"
