@@ -143,8 +143,8 @@ QSize AlignLayout::stackedSize() const
         if (item.align != alClient)
             height += heightOf(item.item);
         else if (const QWidget *control = item.item->widget())
-            clientHeight = std::max(clientHeight, control->layout() ? item.item->minimumSize().height()
-                                                                    : control->minimumHeight());
+            clientHeight = std::max(clientHeight,
+                                    control->layout() ? item.item->minimumSize().height() : control->minimumHeight());
     }
     height += clientHeight;
     const QMargins margins = contentsMargins();

@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -65,9 +65,8 @@ protected:
                 continue;
             lines << line.text();
             const QRectF place = report->documentLayout()->blockBoundingRect(line).translated(0, -scrolled);
-            EXPECT_TRUE(shown.contains(place))
-                << "«" << line.text().toStdString() << "» at " << place.top() << " to " << place.bottom()
-                << " in a pane showing 0 to " << shown.bottom();
+            EXPECT_TRUE(shown.contains(place)) << "«" << line.text().toStdString() << "» at " << place.top() << " to "
+                                               << place.bottom() << " in a pane showing 0 to " << shown.bottom();
         }
         ASSERT_EQ(lines.size(), 5) << lines.join(u'|').toStdString();
         EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Всего затрат")));
