@@ -20,7 +20,7 @@
 #   ./build.sh bench        the benchmarks: estimate, Calculate, start-up (TRIPLES, 61)
 #   ./build.sh package      build the Debian package into build/
 #   ./build.sh screenshot   remake docs/screenshot.png under Xvfb; pictures at twice the scale under
-#                           openbox (on 1280x1024 and on 1024x768), under weston, and under weston
+#                           openbox (on 1280x1024, 1024x768 and 1366x768), under weston, and under weston
 #                           after a click on the title bar's maximise button, into build/, and of
 #                           the window alone at scales 1 to 2 in light and dark schemes, measured,
 #                           into build/pictures/
@@ -204,6 +204,7 @@ screenshot)
         build/ui/tests/picture_check
     XVFB_SCREEN=1280x1024 tools/test-harness/with-xvfb.sh tools/test-harness/screenshot.sh build/ui/trevalon-calc build/screenshot-2x.png 2
     XVFB_SCREEN=1024x768 tools/test-harness/with-xvfb.sh tools/test-harness/screenshot.sh build/ui/trevalon-calc build/screenshot-2x-small.png 2
+    XVFB_SCREEN=1366x768 tools/test-harness/with-xvfb.sh tools/test-harness/screenshot.sh build/ui/trevalon-calc build/screenshot-2x-1366x768.png 2
     tools/test-harness/with-weston.sh tools/test-harness/screenshot-wayland.sh build/ui/trevalon-calc build/screenshot-wayland.png
     tools/test-harness/with-xvfb.sh ui/tests/wayland_maximise.sh build/ui/trevalon-calc "$(qtpaths6 --query QT_INSTALL_PLUGINS)" \
         build/screenshot-wayland-maximise.png

@@ -31,7 +31,7 @@ int topOf(const QLayoutItem *item)
 // rectangle inside its own margins, whatever the container keeps for a frame
 // or a caption. Its minimum height is that of the stacked controls, which
 // keep their heights; the filling ones may shrink to nothing, unless they
-// hold aligned controls of their own. A control deleted or moved to another
+// hold aligned controls of their own or have a minimum height of their own. A control deleted or moved to another
 // parent leaves the layout by itself.
 class AlignLayout : public QLayout
 {
@@ -142,8 +142,9 @@ QSize AlignLayout::stackedSize() const
             continue;
         if (item.align != alClient)
             height += heightOf(item.item);
-        else if (item.item->widget() && item.item->widget()->layout())
-            clientHeight = std::max(clientHeight, item.item->minimumSize().height());
+        else if (const QWidget *control = item.item->widget())
+            clientHeight = std::max(clientHeight,
+                                    control->layout() ? item.item->minimumSize().height() : control->minimumHeight());
     }
     height += clientHeight;
     const QMargins margins = contentsMargins();

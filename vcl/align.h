@@ -21,5 +21,7 @@ using enum Vcl::TAlign;
 // Gives every container of the form that holds aligned controls a layout
 // that keeps them so from now on, with the toolkit's layout machinery. The
 // form must still have its designed size: the designed rectangles fix the
-// margins that the aligned controls keep inside their parent.
+// margins that the aligned controls keep inside their parent. The stacked
+// controls keep their heights, and a filling one the minimum height set on
+// it, if any: together they are the least height of their parent's client.
 void alignControls(QWidget *form);

@@ -2,7 +2,6 @@
 
 #include <QLayout>
 #include <QList>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,13 +11,6 @@
 #include <QWindow>
 
 namespace {
-
-// Shown where it was not hidden on purpose: a widget moved to another
-// parent is hidden by the move.
-bool hiddenOnPurpose(const QWidget *widget)
-{
-    return widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
-}
 
 // Widens a form of fixed width by the vertical bar, where the wider window,
 // frame included, still fits the screen's free area.
@@ -36,41 +28,28 @@ void makeRoomForTheBar(QWidget *form, QScrollArea *area)
 
 } // namespace
 
-AutoScroll::AutoScroll(QWidget *form) : QObject(form), form_(form)
+bool scrollWhenShort(QWidget *form, int clientHeight)
 {
-    form_->installEventFilter(this);
-}
-
-bool AutoScroll::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != form_ || event->type() != QEvent::Resize || !form_->layout())
-        return false;
-    if (static_cast<QResizeEvent *>(event)->size().height() < form_->layout()->totalMinimumSize().height()) {
-        // Scrolled once: the scroll area shows its bars as the size asks.
-        form_->removeEventFilter(this);
-        scroll();
-    }
-    return false;
-}
-
-void AutoScroll::scroll()
-{
-    QWidget *const form = form_;
     QLayout *aligned = form->layout();
+    if (!aligned || clientHeight >= aligned->totalMinimumSize().height())
+        return false;
 
+    // Taken before the move, which hides every control it moves: a control
+    // not hidden on purpose is shown again in its new place.
     QList<QWidget *> controls;
-    for (QObject *child : form->children())
-        if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
-            controls << static_cast<QWidget *>(child);
     QList<bool> hidden;
-    for (const QWidget *control : std::as_const(controls))
-        hidden << hiddenOnPurpose(control);
+    for (QObject *child : form->children())
+        if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow()) {
+            controls << static_cast<QWidget *>(child);
+            hidden << controls.last()->isHidden();
+        }
 
     auto *content = new QWidget;
     // As wide as the form was, for which the controls were laid out, and
     // as high as they need, also while the scroll area is still small.
     content->setMinimumSize(form->width(), aligned->totalMinimumSize().height());
-    // The layout takes its controls along; the others keep their places.
+    // The layout takes its controls along (a layout set on another widget
+    // moves to it); the others keep their places.
     content->setLayout(aligned);
     for (QWidget *control : std::as_const(controls))
         if (control->parentWidget() != content)
@@ -87,4 +66,5 @@ void AutoScroll::scroll()
     whole->addWidget(area);
     makeRoomForTheBar(form, area);
     area->show();
+    return true;
 }

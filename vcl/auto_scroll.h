@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 class QWidget;
 
 // Where a form's client gets shorter than its aligned controls can shrink
@@ -11,17 +9,8 @@ class QWidget;
 // form of fixed width grows by the bar's width where the free area leaves
 // room, so that only a window too wide for its screen scrolls sideways as
 // well. Nothing is built while the client is tall enough.
-class AutoScroll : public QObject
-{
-public:
-    // Call once the form's controls are aligned.
-    explicit AutoScroll(QWidget *form);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void scroll();
-
-    QWidget *const form_;
-};
+//
+// Call from the form's resize event, once its controls are aligned, with its
+// new client height; returns whether it built the scroll area, after which
+// the form is not to call it again.
+bool scrollWhenShort(QWidget *form, int clientHeight);

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QResizeEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +31,6 @@ TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
     bindHandlers(this, formClass);
     applyBorder();
     alignControls(this);
-    new AutoScroll(this);
 }
 
 void TForm::missingControl(const char *name, const char *kind) const
@@ -65,6 +65,13 @@ void TForm::showEvent(QShowEvent *event)
             new NormalStateKeeper(this);
         shown_ = true;
     }
+}
+
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!scrolls_)
+        scrolls_ = scrollWhenShort(this, event->size().height());
 }
 
 void TForm::closeEvent(QCloseEvent *event)

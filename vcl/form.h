@@ -62,6 +62,7 @@ protected:
     }
 
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -73,6 +74,7 @@ private:
     TBorderIcons borderIcons_ = {biSystemMenu, biMinimize, biMaximize};
     int heightConstraint_ = 0; // outer height, frame included, held fixed; 0 for none
     bool shown_ = false;
+    bool scrolls_ = false; // the controls moved into a scroll area
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)

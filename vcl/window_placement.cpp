@@ -25,17 +25,18 @@ constexpr Qt::WindowStates enlargedStates = Qt::WindowMaximized | Qt::WindowFull
 // the window's place.
 QRect freeAreaOf(const QScreen *screen)
 {
-    const QRect whole = screen->geometry();
     QRect free = screen->availableGeometry();
-    // Some versions of the toolkit scale the free area's size but leave its
-    // offset from the screen's corner in device pixels; the area then reaches
-    // past the screen, and its offset is scaled here as its size was.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+    // Qt 6.11 (not 6.8) scales the free area's size but not its offset from the screen's corner.
+    const QRect whole = screen->geometry();
     if (!whole.contains(free)) {
         const qreal ratio = screen->devicePixelRatio();
         const QPoint offset = free.topLeft() - whole.topLeft();
         free.moveTopLeft(whole.topLeft() + QPoint(qRound(offset.x() / ratio), qRound(offset.y() / ratio)));
+        free &= whole;
     }
-    return free & whole;
+#endif
+    return free;
 }
 
 } // namespace
@@ -121,11 +122,12 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
     if (!(states & enlargedStates))
         return false;
     handle->setWindowStates(states & ~enlargedStates);
-    // A Wayland compositor has been told by now that the window took the
-    // state, and holds any frame of another size than the state's to be an
-    // error; nor does it offer the normal state again, for the window never
-    // showed the other. The window draws nothing more in this role, and is
-    // shown afresh, in its normal state, once this report has been handled.
+    // Qt's Wayland plug-in acks the state before a fixed-size window can decline it (6.4 to 6.11).
+    // The compositor then holds any frame of another size than the state's
+    // to be an error, nor does it offer the normal state again, for the
+    // window never showed the other: the window draws nothing more in this
+    // role, and is shown afresh, in its normal state, once this report has
+    // been handled.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !recreating_) {
         recreating_ = true;
         window_->setUpdatesEnabled(false);
@@ -133,9 +135,10 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
             this,
             [this] {
                 window_->hide();
-                // Some versions of the toolkit take the state's size even
-                // from a window of fixed size.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+                // Qt 6.8 and 6.11 (not 6.4) give a fixed-size window the state's size.
                 window_->resize(window_->minimumSize());
+#endif
                 window_->show();
                 window_->setUpdatesEnabled(true);
                 recreating_ = false;

@@ -1,10 +1,11 @@
 #!/bin/bash
 # Runs a command against a fresh headless weston (drawn in software, its
-# screen 1024x768) with a runtime directory and session bus of its own, which
+# screen WESTON_SCREEN device pixels, 1024x768 unless set, at the whole
+# scale WESTON_SCALE, 1 unless set) with a runtime directory and session bus of its own, which
 # all end with the command. weston runs with --debug, which lets
 # weston-screenshooter take pictures of its screen. Exits with 77 (skipped)
 # where weston is not installed.
-# Usage: with-weston.sh COMMAND [ARGUMENT...]
+# Usage: [WESTON_SCREEN=WxH] [WESTON_SCALE=N] with-weston.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 # Window titles are Russian: in the C locale the toolkit writes the X
 # title in Latin-1, which no search for «Тревалон» matches.
@@ -18,7 +19,11 @@ export XDG_RUNTIME_DIR
 trap 'kill "${compositor:-}" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 export WAYLAND_DISPLAY=wayland-test
-weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --idle-time=0 --debug \
+# weston takes the output's size in its scaled pixels.
+screen=${WESTON_SCREEN:-1024x768}
+scale=${WESTON_SCALE:-1}
+weston --backend=headless-backend.so --use-pixman --width=$((${screen%x*} / scale)) \
+    --height=$((${screen#*x} / scale)) --scale="$scale" --idle-time=0 --debug \
     --socket="$WAYLAND_DISPLAY" >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
 compositor=$!
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.05; done

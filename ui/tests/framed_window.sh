@@ -3,7 +3,9 @@
 # included, is 550 pixels high (times the screen's scale), or as high as the
 # screen's free area where that is less, and it stands in the middle of the
 # free area; on an axis where it does not fit in that area it starts at the
-# area's edge instead, so that its title bar can be reached.
+# area's edge instead, so that its title bar can be reached. Its client is
+# 520 pixels wide (times the scale), or wider by a scroll bar where it is
+# cut short and scrolls.
 # Usage: [XVFB_SCREEN=WxH] with-xvfb.sh framed_window.sh PROGRAM [SCALE [dpi]]
 # SCALE (1) is set through QT_SCALE_FACTOR, or with "dpi" through the X
 # resource Xft.dpi (96 times SCALE), as desktop settings do.
@@ -96,7 +98,14 @@ for _ in $(seq 50); do
 done
 near "$OUTER_HEIGHT" "$expected_height" "$slack" \
     || fail "outer height $OUTER_HEIGHT, not $expected_height (frame $top+$bottom)"
-[ "$WIDTH" -eq "$(times_scale 520)" ] || fail "client width $WIDTH"
+# A window cut short whose client scrolls is wider by the scroll bar, at
+# most 20 pixels, where the free area leaves room for it.
+widened() {
+    [ "$expected_height" -lt "$(times_scale 550)" ] && [ "$WIDTH" -gt "$(times_scale 520)" ] \
+        && [ "$WIDTH" -le "$(times_scale 540)" ] && [ "$OUTER_WIDTH" -le "$area_width" ]
+}
+[ "$WIDTH" -eq "$(times_scale 520)" ] || widened \
+    || fail "client width $WIDTH (outer $OUTER_WIDTH on a free area $area_width wide)"
 [ "$FRAME_Y" -ge "$area_y" ] || fail "title bar out of reach: frame top at $FRAME_Y, free area from $area_y"
 near "$FRAME_Y" "$(expected_top)" 2 \
     || fail "frame top at $FRAME_Y, not $(expected_top) (outer height $OUTER_HEIGHT, free area $area_y+$area_height)"

@@ -1,9 +1,9 @@
 #!/bin/bash
-# The window's tests of maximised and full-screen requests, run under a
-# Wayland compositor, where a request taken wrongly is a protocol error that
-# ends the process. Skipped (77) where the toolkit's Wayland plug-in is not
-# installed.
-# Usage: with-weston.sh wayland_states.sh TEST_PROGRAM QT_PLUGIN_DIRECTORY
+# The window's tests run under a Wayland compositor: by default those of
+# maximised and full-screen requests, where a request taken wrongly is a
+# protocol error that ends the process; or those FILTER names. Skipped (77)
+# where the toolkit's Wayland plug-in is not installed.
+# Usage: with-weston.sh wayland_states.sh TEST_PROGRAM QT_PLUGIN_DIRECTORY [FILTER]
 set -euo pipefail
 tests=$1
 plugins=$2
@@ -11,4 +11,4 @@ plugins=$2
 # libqwayland.so in newer ones.
 compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null \
     || { echo "SKIP: no Qt Wayland plug-in in $plugins/platforms" >&2; exit 77; }
-exec "$tests" --gtest_filter='Enlarged/WindowStates.*'
+exec "$tests" --gtest_filter="${3:-Enlarged/WindowStates.*}"

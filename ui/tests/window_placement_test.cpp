@@ -3,20 +3,19 @@
 #include "calc.h"
 #include "test_support.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Run on a screen shorter than the window (short_screen.json): the window is
-// as high as the screen, the panels above the report pane keep their
-// heights, the pane takes what is left and the status line stays at its
-// foot. On a taller screen there is nothing to see.
 // The window shown on a screen shorter than itself, once it is as high as
 // the screen's free area. A platform whose screen is tall enough (one
 // without the offscreen platform's screens) has nothing to show.
@@ -33,10 +32,55 @@ protected:
             << "outer height " << form.frameGeometry().height() << " on a free area " << free.height() << " high";
     }
 
+    // The scroll area the client scrolls in, or none.
+    QScrollArea *area() const { return form.findChild<QScrollArea *>(); }
+
+    // Whether the whole control is in sight: within the window, and within
+    // the scroll area's view where the client scrolls.
+    bool inView(const QWidget *control) const
+    {
+        const QWidget *view = area() ? area()->viewport() : static_cast<const QWidget *>(&form);
+        return view->rect().contains(QRect(control->mapTo(view, QPoint()), control->size()));
+    }
+
+    // Calculated from the start-up states, the report's four lines and its
+    // totals line are in sight in the pane at once, and so is the status
+    // line, the client scrolled to them where it scrolls.
+    void expectTheReportInReach()
+    {
+        if (area())
+            area()->ensureWidgetVisible(form.BitBtn2, 0, 0);
+        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+        if (area())
+            area()->ensureWidgetVisible(form.Panel3, 0, 0);
+        EXPECT_TRUE(inView(form.Panel3)) << "the report pane, " << form.Panel3->height() << " high, out of reach";
+        EXPECT_TRUE(inView(form.StatusBar1));
+
+        const QTextDocument *report = form.Edit->document();
+        const QRectF shown(form.Edit->viewport()->rect());
+        const int scrolled = form.Edit->verticalScrollBar()->value();
+        QStringList lines;
+        for (QTextBlock line = report->firstBlock(); line.isValid(); line = line.next()) {
+            if (line.text().isEmpty())
+                continue;
+            lines << line.text();
+            const QRectF place = report->documentLayout()->blockBoundingRect(line).translated(0, -scrolled);
+            EXPECT_TRUE(shown.contains(place)) << "«" << line.text().toStdString() << "» at " << place.top() << " to "
+                                               << place.bottom() << " in a pane showing 0 to " << shown.bottom();
+        }
+        ASSERT_EQ(lines.size(), 5) << lines.join(u'|').toStdString();
+        EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Всего затрат")));
+    }
+
     TCalc form{Application};
     const QRect free = form.screen()->availableGeometry();
 };
 
+// Run on a screen shorter than the window but tall enough for the panels
+// above the report pane and the pane's least height (short_screen.json): the
+// window is as high as the screen, the panels above the report pane keep
+// their heights, the pane takes what is left and the status line stays at
+// its foot.
 class ShortScreen : public OnAShortScreen
 {
 };
@@ -53,7 +97,8 @@ TEST_F(ShortScreen, WindowFitsAndThePaneTakesWhatIsLeft)
     EXPECT_GT(lost, 0);
     EXPECT_EQ(form.StatusBar1->geometry(), QRect(2, 167 - lost, 508, 19));
     EXPECT_EQ(form.Edit->geometry(), QRect(2, 2, 508, 165 - lost));
-    EXPECT_EQ(form.findChild<QScrollArea *>(), nullptr) << "the controls fit: nothing scrolls";
+    EXPECT_EQ(area(), nullptr) << "the controls fit: nothing scrolls";
+    expectTheReportInReach();
 }
 
 // On the ordinary screen (the offscreen default) the window is as designed,
@@ -78,17 +123,19 @@ class VeryShortScreen : public OnAShortScreen
 
 TEST_F(VeryShortScreen, TheClientScrollsToEveryControl)
 {
-    auto *area = form.findChild<QScrollArea *>();
+    QScrollArea *const area = this->area();
     ASSERT_NE(area, nullptr) << "a free area " << free.height() << " high and no scroll area";
     ASSERT_EQ(area->widget(), form.GroupBox1->parentWidget());
     QWidget *content = area->widget();
     EXPECT_EQ(area->geometry(), form.rect());
 
-    // The least height: the panels above at theirs, the pane at its status
-    // line's with its designed margins (2 above the report, 6 below the
-    // line), and the group box's (15 for its caption, 2 at the foot).
-    EXPECT_EQ(content->height(), 15 + 274 + 40 + (2 + 19 + 6) + 2);
-    EXPECT_EQ(form.Panel3->geometry(), QRect(2, 329, 516, 2 + 19 + 6));
+    // The least height: the panels above at theirs, the pane at its report's
+    // and its status line's with its designed margins (2 above the report, 6
+    // below the line), and the group box's (15 for its caption, 2 at the
+    // foot).
+    const int pane = 2 + form.Edit->minimumHeight() + 19 + 6;
+    EXPECT_EQ(content->height(), 15 + 274 + 40 + pane + 2);
+    EXPECT_EQ(form.Panel3->geometry(), QRect(2, 329, 516, pane));
     EXPECT_EQ(content->width(), 520);
     EXPECT_EQ(form.Panel1->geometry(), QRect(2, 15, 516, 274));
     EXPECT_EQ(form.Panel2->height(), 40);
@@ -100,10 +147,6 @@ TEST_F(VeryShortScreen, TheClientScrollsToEveryControl)
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "the window widened by the bar: " << form.width();
     EXPECT_EQ(form.width(), 520 + bar->width());
 
-    const auto inView = [&](const QWidget *control) {
-        const QRect place(control->mapTo(area->viewport(), QPoint()), control->size());
-        return area->viewport()->rect().contains(place);
-    };
     EXPECT_FALSE(inView(form.StatusBar1)) << "the status line is in view without scrolling";
     for (QWidget *control :
          std::initializer_list<QWidget *>{form.StatusBar1, form.BitBtn1, form.BitBtn2, form.BitBtn3, form.CheckBox15}) {
@@ -111,9 +154,23 @@ TEST_F(VeryShortScreen, TheClientScrollsToEveryControl)
         EXPECT_TRUE(inView(control)) << control->objectName().toStdString() << " out of reach at " << bar->value()
                                      << " of " << bar->maximum();
     }
-    area->ensureWidgetVisible(form.BitBtn2, 0, 0);
-    QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
-    EXPECT_TRUE(form.Edit->toPlainText().contains(QStringLiteral("Всего затрат")));
+    expectTheReportInReach();
+}
+
+// Run at twice the scale on a screen of 1366×768 (small_scaled_screen.json
+// with QT_SCALE_FACTOR=2, and under weston with --scale=2): the panels above
+// the report pane fit, but not with the pane's least height, so the client
+// scrolls, and the report with its totals can be brought into view.
+class SmallScaledScreen : public OnAShortScreen
+{
+};
+
+TEST_F(SmallScaledScreen, TheClientScrollsToTheReportAndItsTotals)
+{
+    ASSERT_NE(area(), nullptr) << "a free area " << free.height() << " high and no scroll area";
+    EXPECT_EQ(form.Panel3->height(), 2 + form.Edit->minimumHeight() + 19 + 6);
+    EXPECT_EQ(form.Panel1->height(), 274);
+    expectTheReportInReach();
 }
 
 // The window, fixed in size, asked to be maximised or full-screen as its

@@ -1,6 +1,7 @@
 // Aligned controls following their parent's size, whatever becomes of them.
 #include "fixture_forms.h"
 
+#include <QLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,16 @@ TEST_F(Alignment, TheStackedControlsKeepTheirHeightsAndThePaneShrinksToNothing)
     form->resize(300, form->minimumHeight());
     EXPECT_EQ(form->Pane->height(), 0);
     EXPECT_EQ(form->Foot->geometry(), QRect(4, 4 + 26 + 20, 288, 12));
+}
+
+TEST_F(Alignment, AFillingControlKeepsItsOwnMinimumHeight)
+{
+    form->Pane->setMinimumHeight(40);
+    form->layout()->activate();
+    EXPECT_EQ(form->minimumHeight(), 2 * (2 + 4) + 26 + 20 + 40 + 12);
+    form->resize(300, form->minimumHeight());
+    EXPECT_EQ(form->Pane->geometry(), QRect(4, 4 + 26 + 20, 288, 40));
+    EXPECT_EQ(form->Foot->geometry(), QRect(4, 4 + 26 + 20 + 40, 288, 12));
 }
 
 TEST_F(Alignment, ControlsDeletedOrMovedAwayLeaveTheLayout)
