@@ -20,10 +20,8 @@ TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
     const TFormDescription *description = TFormDescription::find(name.toStdString());
     if (!description)
         throw Exception(u"Нет описания формы "_s + name);
-    {
-        const DesignFonts fonts;
-        description->build(this);
-    }
+    description->build(this);
+    showDesignFonts(this);
     // Labels size themselves to their text, as the class library's do.
     for (TLabel *label : findChildren<TLabel *>())
         label->adjustSize();
@@ -51,6 +49,16 @@ void TForm::applyBorder()
     setWindowFlags(flags);
     if (borderStyle_ == bsSingle)
         setFixedSize(size());
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    // The description sets the form's font before it builds any control into
+    // it: shown as the class library shows it from then on, so that no
+    // control measures text in a family the system lacks.
+    if (event->type() == QEvent::FontChange)
+        showDesignFont(this);
+    QWidget::changeEvent(event);
 }
 
 void TForm::showEvent(QShowEvent *event)
