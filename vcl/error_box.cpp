@@ -3,7 +3,7 @@
 #include "exception.h"
 
 #include <QApplication>
-#include <QLayout>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -19,7 +19,11 @@ void makeRoomForTheTitle(QMessageBox *box)
 {
     constexpr int titleBarExtras = 3 * 24 + 16; // three buttons of 24 pixels, the icon and the edges
     const int wanted = box->fontMetrics().horizontalAdvance(box->windowTitle()) + titleBarExtras;
-    box->layout()->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    auto *spacer = new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) // a row of its own below the rest
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        box->layout()->addItem(spacer);
 }
 
 } // namespace
