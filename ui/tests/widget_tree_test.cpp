@@ -120,7 +120,7 @@ void dumpWidget(const QWidget *widget, const QHash<QString, QStringList> &descri
         const QString indent(depth * 2, u' ');
         lines << indent
                      + QStringLiteral("%1 \"%2\" font: %3")
-                           .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
+                           .arg(kindOf(widget), widget->objectName(),
                                 fontOf(widget));
         QStringList names = *found;
         if (!names.contains(u"geometry"))
@@ -155,7 +155,7 @@ QStringList dump(const QWidget *form, const QHash<QString, QStringList> &describ
     for (const QWidget *w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
         if (described.contains(w->objectName()) && (w->focusPolicy() & Qt::TabFocus))
             lines << QStringLiteral("  %1 \"%2\"")
-                         .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+                         .arg(kindOf(w), w->objectName());
     return lines;
 }
 

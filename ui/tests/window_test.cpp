@@ -73,7 +73,7 @@ TEST_P(Control, IsAsDesigned)
     const ControlFacts &facts = GetParam();
     auto *control = form->findChild<QWidget *>(QString::fromLatin1(facts.name));
     ASSERT_NE(control, nullptr);
-    EXPECT_STREQ(control->metaObject()->className(), facts.kind);
+    EXPECT_EQ(kindOf(control), QString::fromLatin1(facts.kind));
     EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(facts.parent));
     EXPECT_EQ(control->pos(), facts.place.topLeft());
     if (facts.place.isEmpty())
@@ -149,7 +149,7 @@ void sortChildren(const QWidget *parent, bool holdsControls, QStringList &contro
 {
     for (const QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const QString name = child->objectName();
-        const QString kind = QString::fromLatin1(child->metaObject()->className());
+        const QString kind = kindOf(child);
         if (holdsControls) {
             controls << name;
             if (!kind.startsWith(u'T'))
