@@ -33,8 +33,10 @@ TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
 
 void TForm::missingControl(const char *name, const char *kind) const
 {
+    // The kind as the description names it, without the layer's namespace.
+    const QString className = QString::fromLatin1(kind);
     throw Exception(u"В описании формы "_s + objectName() + u" нет элемента "_s + QString::fromLatin1(name)
-                    + u" типа "_s + QString::fromLatin1(kind));
+                    + u" типа "_s + className.mid(className.lastIndexOf(u':') + 1));
 }
 
 void TForm::applyBorder()
