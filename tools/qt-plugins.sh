@@ -4,13 +4,21 @@
 # which Qt looks plug-ins up by, not its file's name, which changes between
 # versions (libqwayland-generic.so became libqwayland.so in Qt 6.10). The
 # keys are Qt's own reading of each file, from the log of a program run with
-# QT_DEBUG_PLUGINS=1: 'looking at "FILE"', then 'Got keys from plugin meta
-# data QList("KEY", ...)' for each plug-in its loaders look at.
+# QT_DEBUG_PLUGINS=1: 'checking directory path "FOLDER"', 'looking at
+# "FILE"' (the whole path in Qt 6.4, the name alone in later ones), then 'Got
+# keys from plugin meta data QList("KEY", ...)' for each plug-in its loaders
+# look at.
 
 # qt_plugin_keys LOG: "FILE KEY..." for each plug-in the log shows Qt reading.
 qt_plugin_keys() {
     awk '
-        /factoryloader: looking at "/ { file = $0; sub(/.*looking at "/, "", file); sub(/".*/, "", file) }
+        /factoryloader: checking directory path "/ {
+            folder = $0; sub(/.*checking directory path "/, "", folder); sub(/".*/, "", folder)
+        }
+        /factoryloader: looking at "/ {
+            file = $0; sub(/.*looking at "/, "", file); sub(/".*/, "", file)
+            if (file !~ /^\//) file = folder "/" file
+        }
         /factoryloader: Got keys from plugin meta data/ && file != "" {
             keys = $0
             sub(/.*meta data[^(]*\(/, "", keys)
