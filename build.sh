@@ -113,40 +113,39 @@ check_versions() {
     exit 1
 }
 
-build() { # DIRECTORY [CMAKE OPTION...]
-    directory=$1
+# The build variants are CMake's presets (CMakePresets.json): program (build/),
+# test (build/ with the tests), sanitize (build-sanitize/), clang (build-clang/).
+build() { # PRESET [CMAKE OPTION...]
+    preset=$1
     shift
-    cmake -S . -B "$directory" $WARNINGS "$@"
-    cmake --build "$directory" -j "$JOBS"
+    cmake --preset "$preset" $WARNINGS "$@"
+    cmake --build --preset "$preset" -j "$JOBS"
 }
 
 case "${1:-}" in
 run)
     install_packages $BUILD_PACKAGES
-    cmake -S . -B build $WARNINGS
-    cmake --build build -j "$JOBS" --target trevalon-calc
+    build program
     exec build/ui/trevalon-calc
     ;;
 test)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES
-    build build -DBUILD_TESTING=ON
+    build test
     status=0
-    ctest --test-dir build -j "$JOBS" --output-on-failure --output-junit test-results.xml || status=$?
+    ctest --preset test -j "$JOBS" --output-junit test-results.xml || status=$?
     # A test that skips where it is not expected to fails the run too.
     tools/test-harness/check-skips.sh build/test-results.xml || status=1
     exit "$status"
     ;;
 sanitize)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES
-    build build-sanitize -DBUILD_TESTING=ON -DSANITIZE=ON
-    LSAN_OPTIONS="suppressions=$PWD/tools/test-harness/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest --test-dir build-sanitize -j "$JOBS" --output-on-failure
+    build sanitize
+    ctest --preset sanitize -j "$JOBS"
     ;;
 clang)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES clang
-    # DWARF 4: valgrind 3.19 (memcheck test) cannot read clang's default DWARF 5.
-    build build-clang -DBUILD_TESTING=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-gdwarf-4
-    ctest --test-dir build-clang -j "$JOBS" --output-on-failure
+    build clang
+    ctest --preset clang -j "$JOBS"
     ;;
 windows)
     install_packages $WINDOWS_PACKAGES $BUILD_PACKAGES
@@ -185,20 +184,20 @@ fuzz)
     ;;
 bench)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES $BENCH_PACKAGES
-    build build -DBUILD_TESTING=ON
+    build test
     build/estimate/estimate_bench
     build/ui/bench/calculate_bench
     tools/test-harness/with-xvfb.sh ui/bench/startup.sh build "${TRIPLES:-61}"
     ;;
 package)
     install_packages $BUILD_PACKAGES dpkg-dev file
-    build build
+    build program
     (cd build && cpack -G DEB)
     ;;
 screenshot)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES imagemagick
-    cmake -S . -B build $WARNINGS -DBUILD_TESTING=ON
-    cmake --build build -j "$JOBS" --target trevalon-calc picture_check
+    cmake --preset test $WARNINGS
+    cmake --build --preset test -j "$JOBS" --target trevalon-calc picture_check
     tools/test-harness/with-xvfb.sh tools/test-harness/screenshot.sh build/ui/trevalon-calc docs/screenshot.png
     XVFB_SCREEN=1600x1400 tools/test-harness/with-xvfb.sh tools/test-harness/window-pictures.sh build/ui/trevalon-calc build/pictures \
         build/ui/tests/picture_check

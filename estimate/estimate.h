@@ -13,9 +13,9 @@ namespace estimate {
 
 // What the user has chosen, as the window's controls hold it.
 struct Options {
-    std::array<bool, 15> checkBoxes{};       // [n - 1]: CheckBox<n> is ticked
-    std::array<std::string_view, 4> edits{}; // [n - 1]: the text of Edit<n>
-    int radioButton = 1;                     // the checked RadioButton<n>; 1 is "no variant"
+    std::array<bool, checkBoxCount> checkBoxes{};           // [n - 1]: CheckBox<n> is ticked
+    std::array<std::string_view, numberFieldCount> edits{}; // [n - 1]: the text of Edit<n>
+    int radioButton = 1; // the checked RadioButton<n>, 1 to variantCount; 1 is "no variant"
 
     bool selects(const PriceRow &row) const
     {

@@ -2,6 +2,7 @@
 
 #include "number.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -13,6 +14,15 @@ enum class Kind {
     Variant, // the checked room variant adds the row's amounts
 };
 
+// The options of the window, by kind, each known by its control's number
+// (CheckBox<n>, Edit<n>, RadioButton<n>).
+inline constexpr int checkBoxCount = 15;
+inline constexpr int numberFieldCount = 4;
+inline constexpr int variantCount = 6; // RadioButton1 is "no variant"
+
+// Rows are keyed by the window's control numbers, the names the window, its
+// form description and its tests use, so that one number ties a row to its
+// control with no table in between.
 struct PriceRow {
     Kind kind;
     int selector; // number of the CheckBox (fixed, per unit) or RadioButton (variant) that selects the row
@@ -46,6 +56,13 @@ inline constexpr std::array<PriceRow, 20> priceList{{
     {Kind::Variant, 5, 0, 100000, 2500, "Поселить в комнате учителя GOLD = 100000 QP = 2500"},
     {Kind::Variant, 6, 0, 100000, 1500, "Создать в комнате Арену GOLD = 100000 QP = 1500"},
 }};
+
+// Every row names a control the window has, and a per-unit row its field.
+static_assert(std::all_of(priceList.begin(), priceList.end(), [](const PriceRow &row) {
+    const int selectors = row.kind == Kind::Variant ? variantCount : checkBoxCount;
+    return row.selector >= 1 && row.selector <= selectors
+           && (row.kind == Kind::PerUnit ? row.field >= 1 && row.field <= numberFieldCount : row.field == 0);
+}));
 
 // The last line of every report, filled with the gold and QP totals.
 inline constexpr std::string_view totalsFormat = "Всего затрат: GOLD = %i QP = %i\n";

@@ -2,7 +2,10 @@
 
 #include "application.h"
 #include "controls.h"
+#include "estimate.h"
 #include "form.h"
+
+#include <array>
 
 // The calculator window. Its controls, their places, texts and start states
 // come from the form description TCALC; the members below are bound to them
@@ -61,8 +64,11 @@ public Q_SLOTS:
     void BitBtn2Click(TObject *Sender); // "Подсчитать"
 
 private:
-    std::array<TCheckBox *, 15> checkBoxes() const; // CheckBox1 to CheckBox15 in number order
-    std::array<TEdit *, 4> numberFields() const;    // Edit1 to Edit4
+    // CheckBox1 to CheckBox15, Edit1 to Edit4, RadioButton1 to RadioButton6,
+    // each in number order.
+    std::array<TCheckBox *, estimate::checkBoxCount> checkBoxes() const;
+    std::array<TEdit *, estimate::numberFieldCount> numberFields() const;
+    std::array<TRadioButton *, estimate::variantCount> variants() const;
 };
 
 extern TCalc *Calc;

@@ -1,10 +1,11 @@
 #include "accessibility.h"
 
+#include "controls.h"
+#include "form.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -12,9 +13,9 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
 {
     if (!object || !object->isWidgetType())
         return nullptr;
-    if (className == "TForm"_L1)
+    if (className == QLatin1StringView(TForm::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    if (className == "TPanel"_L1)
+    if (className == QLatin1StringView(TPanel::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
     return nullptr;
 }

@@ -1,7 +1,6 @@
 #include "controls.h"
 
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
@@ -30,6 +29,8 @@ void TRadioButton::showEvent(QShowEvent *event)
     makeCheckedTheTabStop();
 }
 
+// Qt makes the variant last focused the stop (QAbstractButton::focusInEvent),
+// which Checked set from code leaves behind: the checked one is made it again.
 void TRadioButton::makeCheckedTheTabStop()
 {
     if (!autoExclusive() || !parentWidget())
@@ -50,25 +51,25 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     setMaxLength(std::numeric_limits<int>::max());
 }
 
-namespace {
-// Marks a block that Add wrote, so that an empty line it added counts as a
-// line although the document then looks empty.
-constexpr int addedLine = 1;
-} // namespace
-
 void TStrings::Add(const String &text)
 {
     QTextDocument *const document = edit_->document();
-    const bool noLines = document->isEmpty() && document->firstBlock().userState() != addedLine;
+    const bool noLines = added_ == 0 && document->isEmpty();
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
     if (!noLines)
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    cursor.block().setUserState(addedLine);
     // Whatever the user typed or pasted before, the report is plain text.
     cursor.insertText(text, QTextCharFormat());
     document->setUndoRedoEnabled(true);
+    ++added_;
+}
+
+void TStrings::Clear()
+{
+    edit_->clear();
+    added_ = 0;
 }
 
 void TRichEdit::ShowEnd()

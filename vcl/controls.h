@@ -53,8 +53,7 @@ public:
 
 // A variant among the radio buttons of its parent. As in the class library,
 // the checked one is the group's tab stop, so that Tab into the group always
-// reaches the chosen variant (the toolkit's own stop is the one last
-// focused, which Checked set from code leaves behind).
+// reaches the chosen variant.
 class TRadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -106,8 +105,14 @@ public:
     // afresh after it, with what the user types next.
     void Add(const String &text);
 
+    // Removes every line.
+    void Clear();
+
 private:
     QTextEdit *const edit_;
+    // The lines Add wrote since the last Clear: one empty line leaves the
+    // document as empty as none does.
+    qsizetype added_ = 0;
 };
 
 class TRichEdit : public QTextEdit
@@ -116,7 +121,7 @@ class TRichEdit : public QTextEdit
 public:
     explicit TRichEdit(QWidget *parent = nullptr) : QTextEdit(parent) {}
 
-    void Clear() { clear(); }
+    void Clear() { lines_.Clear(); }
     TStrings *const Lines = &lines_;
     // Puts the caret after the last line and scrolls to the end.
     void ShowEnd();

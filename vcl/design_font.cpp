@@ -1,9 +1,7 @@
 #include "design_font.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QWidget>
@@ -52,24 +50,13 @@ bool namesDesignFamily(const QFont &font)
 // Pixels per inch at which the class library lays out its forms.
 constexpr qreal designResolution = 96;
 
-DesignFonts::DesignFonts()
+void showDesignFont(QWidget *control)
 {
-    QCoreApplication::instance()->installEventFilter(this);
-}
-
-DesignFonts::~DesignFonts()
-{
-    QCoreApplication::instance()->removeEventFilter(this);
-}
-
-bool DesignFonts::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::FontChange || !watched->isWidgetType())
-        return false;
-    auto *widget = static_cast<QWidget *>(watched);
-    QFont font = widget->font();
-    if (!namesDesignFamily(font)) // not a font of the description
-        return false;
+    if (!control->testAttribute(Qt::WA_SetFont)) // it takes its parent's
+        return;
+    QFont font = control->font();
+    if (!namesDesignFamily(font))
+        return;
     bool changed = false;
     if (designFamilySubstitute() != designFamily) {
         font.setFamilies({designFamilySubstitute()});
@@ -79,10 +66,14 @@ bool DesignFonts::eventFilter(QObject *watched, QEvent *event)
         font.setPixelSize(qRound(font.pointSizeF() * designResolution / 72));
         changed = true;
     }
-    if (!changed)
-        return false;
-    widget->setFont(font); // which tells the control of the font as shown instead
-    return true;
+    if (changed)
+        control->setFont(font);
+}
+
+void showDesignFonts(QWidget *form)
+{
+    for (QWidget *control : form->findChildren<QWidget *>()) // each after its parent
+        showDesignFont(control);
 }
 
 void registerCarriedFonts()

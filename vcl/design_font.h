@@ -1,29 +1,22 @@
 #pragma once
 
-#include <QObject>
+class QWidget;
 
-// While a form is built, gives each control whose font the description sets
-// in the class library's standard font that font as the class library would
-// show it, the moment the font is set and before the control has measured
-// any text with it:
+// Gives a control whose font the form description sets in the class
+// library's standard font that font as the class library shows it:
 // - the class library's standard font ("MS Sans Serif", which Windows has
 //   and few other systems) becomes an installed substitute;
 // - a size given in points becomes the pixel height it has at the class
 //   library's design resolution, 96 dots per inch (8 points, 11 pixels), so
 //   that text keeps its designed size in a layout fixed in pixels on a
 //   system of any resolution.
-// Asking the toolkit to substitute the family instead (QFont::insertSubstitution)
+// Asking Qt to substitute the family instead (QFont::insertSubstitution)
 // would first have the font system look for fallbacks of the missing family,
 // which costs about a seventh of the start-up.
-class DesignFonts : public QObject
-{
-public:
-    DesignFonts();
-    ~DesignFonts() override;
+void showDesignFont(QWidget *control);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-};
+// The same for each control of a built form, in one pass.
+void showDesignFonts(QWidget *form);
 
 // Registers the fonts the program carries among its resources, under
 // :/carried-fonts (a build for a system without the design font's

@@ -3,51 +3,28 @@
 #include "exception.h"
 
 #include <QApplication>
-#include <QEvent>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-// The toolkit's message box, which fixes its own size whenever it is shown
-// or laid out again, allowing for its title only a little room. Once it
-// has, this one widens itself to the whole title beside the icon and the
-// buttons that the window system puts in the title bar, which the box
-// cannot measure.
-class ErrorBox : public QMessageBox
+// Qt's message box sizes itself to its layout, and allows its title only a
+// little room beside the window system's icon and buttons in the title bar:
+// its layout is asked for the width of the whole title besides them, once.
+void makeRoomForTheTitle(QMessageBox *box)
 {
-public:
-    ErrorBox(const String &title, const String &message)
-        : QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok, QApplication::activeWindow())
-    {
-    }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        const bool handled = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest)
-            fitTitle();
-        return handled;
-    }
-
-    void showEvent(QShowEvent *event) override
-    {
-        QMessageBox::showEvent(event);
-        fitTitle();
-    }
-
-private:
-    void fitTitle()
-    {
-        constexpr int titleBarExtras = 160;
-        const int wanted = fontMetrics().horizontalAdvance(windowTitle()) + titleBarExtras;
-        if (width() < wanted)
-            setFixedWidth(wanted);
-    }
-};
+    constexpr int titleBarExtras = 3 * 24 + 16; // three buttons of 24 pixels, the icon and the edges
+    const int wanted = box->fontMetrics().horizontalAdvance(box->windowTitle()) + titleBarExtras;
+    auto *spacer = new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) // a row of its own below the rest
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        box->layout()->addItem(spacer);
+}
 
 } // namespace
 
@@ -60,7 +37,9 @@ void showErrorBox(const Exception &exception)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         return;
     }
-    auto *box = new ErrorBox(QGuiApplication::applicationDisplayName(), message);
+    auto *box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
+                                QMessageBox::Ok, QApplication::activeWindow());
+    makeRoomForTheTitle(box);
 #ifdef Q_OS_WASM
     // A browser's page cannot wait inside a handler: the box is shown
     // modal, and the handler's caller goes on while it is open.

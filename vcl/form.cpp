@@ -21,10 +21,8 @@ TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
     const TFormDescription *description = TFormDescription::find(name.toStdString());
     if (!description)
         throw Exception(u"Нет описания формы "_s + name);
-    {
-        const DesignFonts fonts;
-        description->build(this);
-    }
+    description->build(this);
+    showDesignFonts(this);
     // Labels size themselves to their text, as the class library's do.
     for (TLabel *label : findChildren<TLabel *>())
         label->adjustSize();
@@ -35,8 +33,10 @@ TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
 
 void TForm::missingControl(const char *name, const char *kind) const
 {
+    // The kind as the description names it, without the layer's namespace.
+    const QString className = QString::fromLatin1(kind);
     throw Exception(u"В описании формы "_s + objectName() + u" нет элемента "_s + QString::fromLatin1(name)
-                    + u" типа "_s + QString::fromLatin1(kind));
+                    + u" типа "_s + className.mid(className.lastIndexOf(u':') + 1));
 }
 
 void TForm::applyBorder()
@@ -51,6 +51,16 @@ void TForm::applyBorder()
     setWindowFlags(flags);
     if (borderStyle_ == bsSingle)
         setFixedSize(size());
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    // The description sets the form's font before it builds any control into
+    // it: shown as the class library shows it from then on, so that no
+    // control measures text in a family the system lacks.
+    if (event->type() == QEvent::FontChange)
+        showDesignFont(this);
+    QWidget::changeEvent(event);
 }
 
 void TForm::showEvent(QShowEvent *event)

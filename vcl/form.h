@@ -61,6 +61,7 @@ protected:
         missingControl(name, Control::staticMetaObject.className());
     }
 
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

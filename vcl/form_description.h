@@ -17,7 +17,9 @@ public:
     TFormDescription(std::string_view name, Build build) noexcept;
     TFormDescription(const TFormDescription &) = delete;
 
-    // The description registered under this name, or none.
+    // The description registered under this name, or none. A program holds
+    // one description of each name: vcl_add_form refuses a second when it
+    // links.
     static const TFormDescription *find(std::string_view name) noexcept;
 
     const std::string_view name;

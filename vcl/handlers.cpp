@@ -28,14 +28,12 @@ QMetaMethod findHandler(const QMetaObject &formClass, const QString &name)
     return {};
 }
 
-void dispatch(TForm *form, int handler, TObject *sender)
+// Calls the handler directly, inside this function, so that an exception
+// from it ends here and never reaches the event loop.
+void dispatch(TForm *form, const QMetaMethod &handler, TObject *sender)
 {
-    // The handler runs through the class's own generated dispatcher rather
-    // than the toolkit's, so that an exception from it unwinds only through
-    // our frames to the catch below and never through the toolkit's.
     try {
-        void *arguments[] = {nullptr, &sender};
-        form->qt_metacall(QMetaObject::InvokeMetaMethod, handler, arguments);
+        handler.invoke(form, Qt::DirectConnection, Q_ARG(TObject *, sender));
     } catch (const EAbort &) {
     } catch (const Exception &exception) {
         showErrorBox(exception);
@@ -59,8 +57,7 @@ void bindHandlers(TForm *form, const QMetaObject &formClass)
         if (!handler.isValid())
             throw Exception(u"У формы "_s + QString::fromLatin1(formClass.className()) + u" нет обработчика "_s
                             + button->OnClick + u"(TObject *Sender)"_s);
-        const int index = handler.methodIndex();
         QObject::connect(button, &QAbstractButton::clicked, form,
-                         [form, index, button] { dispatch(form, index, button); });
+                         [form, handler, button] { dispatch(form, handler, button); });
     }
 }

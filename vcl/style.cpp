@@ -171,10 +171,11 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
         return;
     case PE_IndicatorRadioButton:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (!focusShown) {
-            // The style's circle drawn again, in the border's colour, three
-            // quarters of a screen pixel wider, so that its smoothed edge
-            // keeps the colour all round, where it runs aslant the pixels too.
+        if (!focusShown && baseStyle()->inherits("QFusionStyle")) {
+            // Fusion's circle drawn again at Fusion's geometry, in the
+            // border's colour, three quarters of a screen pixel wider, so that
+            // its smoothed edge keeps the colour all round, where it runs
+            // aslant the pixels too.
             const QRect &rect = option->rect;
             const qreal radius = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1;
             painter->save();

@@ -6,8 +6,9 @@
 // on the top edge of an etched frame, so that the rows of a box sit inside
 // the frame at their designed places whatever the desktop's style draws.
 // Frames are drawn on whole pixels of the screen at any scale,
-// and the borders of check boxes, radio buttons and fields stand out from
-// the window in light and dark colour schemes alike.
+// and the borders of check boxes, radio buttons (under Fusion, whose ring it
+// redraws) and fields stand out from the window in light and dark colour
+// schemes alike.
 class TStyle : public QProxyStyle
 {
 public:

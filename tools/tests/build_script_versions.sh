@@ -87,6 +87,6 @@ chmod +x "$scratch/no-apt/cmake"
 status=0
 output=$(PATH="$scratch/no-apt" CMAKE_LOG="$scratch/cmake.log" "$source_dir/build.sh" run 2>&1) || status=$?
 [ "$status" -ne 0 ] || fail "without apt: build.sh went on although CMake failed"
-grep -q '^cmake -S \. -B build' "$scratch/cmake.log" 2>/dev/null || fail "without apt: CMake was not run: $output"
+grep -q '^cmake --preset program' "$scratch/cmake.log" 2>/dev/null || fail "without apt: CMake was not run: $output"
 grep -q 'provided by "Qt6"' <<<"$output" || fail "without apt: CMake's word on what is missing was not shown: $output"
 echo "build.sh checks the CMake and Qt versions before installing, and builds without apt"

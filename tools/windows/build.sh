@@ -64,8 +64,9 @@ echo "built in $((SECONDS - program_started)) s" >&2
 tools/test-harness/with-xvfb.sh ctest --test-dir "$out/program" -L window -j "$jobs" --output-on-failure \
     --repeat after-timeout:3
 
-calc=$out/program/ui/trevalon-calc.exe
-one_label=$out/program/ui/bench/minimal_window.exe
+# Where qt_standard_project_setup puts every program on Windows: the build's top folder.
+calc=$out/program/trevalon-calc.exe
+one_label=$out/program/minimal_window.exe
 
 step "the program end to end under wine"
 tools/test-harness/with-xvfb.sh tools/windows/end-to-end.sh "$calc"

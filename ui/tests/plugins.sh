@@ -33,11 +33,12 @@ plugins_of() {
 mapped() { # PID PATTERN
     plugins_of "$1" | grep -- "$2" >/dev/null
 }
-# The mapped plug-in of a kind (its folder) with a key, if any.
-mapped_with_key() { # PID KIND KEY
+# The mapped plug-in of a kind (its folder) with a key, if any, by the keys
+# in the process's log.
+mapped_with_key() { # PID LOG KIND KEY
     local files
-    mapfile -t files < <(plugins_of "$1" | grep -- "/$2/")
-    qt_plugin_with_key "$3" "${files[@]}" >/dev/null
+    mapfile -t files < <(plugins_of "$1" | grep -- "/$3/")
+    qt_plugin_with_key "$2" "$4" "${files[@]}" >/dev/null
 }
 
 start_private_session "$work"
@@ -60,18 +61,18 @@ else
 fi
 
 # The check first on a window that does load the image-format plug-ins.
-"$sample_window" "$icon" >"$work/sample.log" 2>&1 &
+QT_DEBUG_PLUGINS=1 "$sample_window" "$icon" >"$work/sample.log" 2>&1 &
 sample=$!
 timeout 10 xdotool search --sync --onlyvisible --name '^Образец$' >/dev/null \
     || fail "the .ico-icon window did not appear: $(cat "$work/sample.log")"
-mapped_with_key "$sample" imageformats ico \
+mapped_with_key "$sample" "$work/sample.log" imageformats ico \
     || fail "the check sees no .ico plug-in even in a window that reads an .ico file:
 $(plugins_of "$sample")"
 kill "$sample"
 wait "$sample" 2>/dev/null || true
 sample=
 
-"$program" >"$work/program.log" 2>&1 &
+QT_DEBUG_PLUGINS=1 "$program" >"$work/program.log" 2>&1 &
 app=$!
 window=$(find_window) \
     || fail "no window titled Тревалон: $(cat "$work/program.log")"
@@ -93,18 +94,19 @@ until_true 20 type_letter \
 
 plugins=$(plugins_of "$app")
 mapfile -t platforms < <(grep /platforms/ <<<"$plugins")
-platform=$(qt_plugin_with_key xcb "${platforms[@]}") || fail "no X11 platform plug-in mapped: $plugins"
+log=$work/program.log
+platform=$(qt_plugin_with_key "$log" xcb "${platforms[@]}") || fail "no X11 platform plug-in mapped: $plugins"
 plugin_dir=$(dirname "$(dirname "$platform")")
-if qt_plugin_with_key gtk3 "$plugin_dir"/platformthemes/*.so >/dev/null; then
-    mapped_with_key "$app" platformthemes gtk3 || fail "GTK platform theme not loaded: $plugins"
+if qt_plugin_with_key "$log" gtk3 "$plugin_dir"/platformthemes/*.so >/dev/null; then
+    mapped_with_key "$app" "$log" platformthemes gtk3 || fail "GTK platform theme not loaded: $plugins"
 else
     echo "the GTK platform theme (package qt6-gtk-platformtheme) is not installed: not checked"
 fi
-mapped_with_key "$app" platforminputcontexts ibus || fail "ibus input method not loaded: $plugins"
+mapped_with_key "$app" "$log" platforminputcontexts ibus || fail "ibus input method not loaded: $plugins"
 if [ -n "${ibus:-}" ]; then
     # The toolkit loads compose only when the input method it was asked for
     # is not usable.
-    ! mapped_with_key "$app" platforminputcontexts compose \
+    ! mapped_with_key "$app" "$log" platforminputcontexts compose \
         || fail "ibus was loaded but not taken: compose is in use: $plugins"
     focused=$(ibus_call org.freedesktop.DBus.Properties.Get org.freedesktop.IBus CurrentInputContext 2>&1) \
         || fail "ibus knows no input context in use: $focused"

@@ -11,11 +11,14 @@ program=$1
 app_id=$2
 plugins=$3
 source "$(dirname "$0")/../../tools/test-harness/qt-plugins.sh"
-qt_plugin_with_key wayland "$plugins"/platforms/*.so >/dev/null \
-    || { echo "SKIP: no Qt Wayland platform plug-in (key \"wayland\") in $plugins/platforms" >&2; exit 77; }
-source "$(dirname "$0")/../../tools/test-harness/calc-accessible.sh"
 work=$(mktemp -d)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+# Started on a platform that does not exist, the program ends at once, and
+# its log lists every platform plug-in Qt looked at, with its keys.
+QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=none "$program" >"$work/platforms.log" 2>&1 || true
+qt_plugin_with_key "$work/platforms.log" wayland "$plugins"/platforms/*.so >/dev/null \
+    || { echo "SKIP: no Qt Wayland platform plug-in (key \"wayland\") in $plugins/platforms" >&2; exit 77; }
+source "$(dirname "$0")/../../tools/test-harness/calc-accessible.sh"
 
 a11y_start || fail "no accessibility bus"
 log=$work/wayland.log

@@ -119,9 +119,7 @@ void dumpWidget(const QWidget *widget, const QHash<QString, QStringList> &descri
     if (found != described.cend()) {
         const QString indent(depth * 2, u' ');
         lines << indent
-                     + QStringLiteral("%1 \"%2\" font: %3")
-                           .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
-                                fontOf(widget));
+                     + QStringLiteral("%1 \"%2\" font: %3").arg(kindOf(widget), widget->objectName(), fontOf(widget));
         QStringList names = *found;
         if (!names.contains(u"geometry"))
             names.prepend(QStringLiteral("geometry")); // as placed, wherever it comes from
@@ -154,8 +152,7 @@ QStringList dump(const QWidget *form, const QHash<QString, QStringList> &describ
     lines << QStringLiteral("tab order:");
     for (const QWidget *w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
         if (described.contains(w->objectName()) && (w->focusPolicy() & Qt::TabFocus))
-            lines << QStringLiteral("  %1 \"%2\"")
-                         .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+            lines << QStringLiteral("  %1 \"%2\"").arg(kindOf(w), w->objectName());
     return lines;
 }
 

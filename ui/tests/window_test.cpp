@@ -154,7 +154,7 @@ TEST_P(Control, IsAsDesigned)
     const RecordedControl &facts = GetParam();
     auto *control = form->findChild<QWidget *>(facts.name);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(QString::fromLatin1(control->metaObject()->className()), facts.kind);
+    EXPECT_EQ(kindOf(control), facts.kind);
     EXPECT_EQ(control->parentWidget()->objectName(), facts.parent);
     EXPECT_EQ(control->geometry(), recordedGeometry(facts));
     if (qobject_cast<QLabel *>(control)) {
@@ -189,7 +189,7 @@ void sortChildren(const QWidget *parent, bool holdsControls, QStringList &contro
 {
     for (const QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const QString name = child->objectName();
-        const QString kind = QString::fromLatin1(child->metaObject()->className());
+        const QString kind = kindOf(child);
         if (holdsControls) {
             controls << name;
             if (!kind.startsWith(u'T'))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QObject>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,14 @@ inline void PrintTo(const QString &text, std::ostream *os)
 inline void PrintTo(const QRect &r, std::ostream *os)
 {
     *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
+
+// The name of the object's class as a form description gives it: without
+// the namespace of the layer that declares it ("TCheckBox").
+inline QString kindOf(const QObject *object)
+{
+    const QString name = QString::fromLatin1(object->metaObject()->className());
+    return name.mid(name.lastIndexOf(u':') + 1);
 }
 
 // What a modal message box opened by an action showed.
