@@ -272,6 +272,35 @@ TEST_F(Commands, CalculateShowsTheEndOfALongReport)
     EXPECT_EQ(form.Edit->verticalScrollBar()->value(), form.Edit->verticalScrollBar()->maximum());
 }
 
+// Tab into the pane after a report reads the line the caret stands on: the
+// totals, not the empty line after the report's last line feed.
+TEST_F(Commands, CalculateLeavesTheCaretAtTheStartOfTheTotalsLine)
+{
+    const struct {
+        const char *what;
+        std::function<void()> before;
+        QString totals;
+    } cases[] = {
+        {"start-up states", [] {}, QStringLiteral("Всего затрат: GOLD = 80000 QP = 3500")},
+        {"a report taller than the pane",
+         [&] {
+             for (TCheckBox *box : form.findChildren<TCheckBox *>())
+                 box->Checked = true;
+         },
+         QStringLiteral("Всего затрат: GOLD = 279000 QP = 9000")},
+        {"after Clear", [&] { click(form.BitBtn1); }, QStringLiteral("Всего затрат: GOLD = 0 QP = 0")},
+    };
+    for (const auto &c : cases) {
+        c.before();
+        form.Edit->moveCursor(QTextCursor::Start);
+        click(form.BitBtn2);
+        const QTextCursor caret = form.Edit->textCursor();
+        EXPECT_EQ(caret.block().text(), c.totals) << c.what;
+        EXPECT_TRUE(caret.atBlockStart()) << c.what;
+        EXPECT_TRUE(form.Edit->viewport()->rect().contains(form.Edit->cursorRect())) << c.what;
+    }
+}
+
 TEST_F(Commands, ClearLeavesNothingBehind)
 {
     for (TEdit *field : {form.Edit1, form.Edit2, form.Edit3, form.Edit4})
