@@ -50,7 +50,8 @@ xdotool key KP_Enter                  # «Очистить»
 xdotool key Tab KP_Enter              # «Подсчитать»
 cleared="Всего затрат: GOLD = 0 QP = 0"
 report=$(read_report "$window" "$cleared" 10 | tr -d '\r')
-[ "$report" = "$cleared" ] || fail "keypad Enter on the focused «Очистить», then «Подсчитать»: the pane reads
+[ "$report" = "$cleared" ] \
+    || fail "keypad Enter on the focused «Очистить», then «Подсчитать»: the pane reads
 $report"
 
 focus_from_pane 1
