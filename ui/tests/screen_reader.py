@@ -1,8 +1,9 @@
 """What a screen reader finds in the running calculator over AT-SPI.
 
-Usage: screen_reader.py PID. Prints every object it hears, with its role and
-name, then checks the window, the report pane, the buttons and the number
-fields; exits with 1 naming what is wrong.
+Usage: screen_reader.py PID [QT_VERSION]. Prints every object it hears, with
+its role and name, then checks the window, the report pane, the buttons and
+the number fields, the caret after «Подсчитать» and, where Qt announces (6.8
+and later), the totals it announces; exits with 1 naming what is wrong.
 """
 import sys
 import time
@@ -36,8 +37,56 @@ def heard(accessible, depth=0):
             yield from heard(child, depth + 1)
 
 
+TOTALS = "Всего затрат: GOLD = 80000 QP = 3500"
+
+
+def caret_line_problems(report, totals):
+    """Tab into the pane reads the line the caret is on: the totals, read
+    from the caret on."""
+    text = report.queryText()
+    caret = text.caretOffset
+    line, start, _ = text.getTextAtOffset(caret, pyatspi.TEXT_BOUNDARY_LINE_START)
+    line = line.replace("\u2029", "\n").rstrip("\n")
+    print(f"the caret at {caret}, on the line {line!r} from {start}")
+    if line != totals or caret != start:
+        return [f"after «Подсчитать» the caret is at {caret} on the line {line!r} starting at {start},"
+                f" not at the start of {totals!r}"]
+    return []
+
+
+def announcement_problems(calculate):
+    """«Подсчитать» pressed has the totals announced. Qt sends announcements
+    once it has heard that someone listens, which it hears a moment after
+    the listener is registered: pressed again until one is heard."""
+    from gi.repository import GLib
+
+    said = []
+
+    def heard_announcement(event):
+        said.append(str(event.any_data))
+
+    pyatspi.Registry.registerEventListener(heard_announcement, "object:announcement")
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + DEADLINE_SECONDS
+    while not said and time.monotonic() < deadline:
+        calculate.queryAction().doAction(0)
+        press_ends = time.monotonic() + 1
+        while not said and time.monotonic() < press_ends:
+            context.iteration(False)
+            time.sleep(0.02)
+    pyatspi.Registry.deregisterEventListener(heard_announcement, "object:announcement")
+    print(f"announced after «Подсчитать»: {said}")
+    if TOTALS not in said:
+        return [f"«Подсчитать» announced {said}, not {TOTALS!r}"]
+    if len(set(said)) != 1:
+        return [f"«Подсчитать» announced more than the totals: {said}"]
+    return []
+
+
 def main():
     pid = int(sys.argv[1])
+    # Qt announces from 6.8 on.
+    announces = tuple(int(n) for n in sys.argv[2].split(".")[:2]) >= (6, 8) if len(sys.argv) > 2 else False
     application = application_of(pid)
     objects = list(heard(application))
     for depth, role, name, _, _ in objects:
@@ -82,7 +131,7 @@ def main():
             "Сделать мирную комнату GOLD = 10000 QP = 500",
             "Запретить магию перемещения NO_ASTRAL GOLD = 10000 QP = 500",
             "Нельзя призывать NO_SUMMON GOLD = 10000 QP = 500",
-            "Всего затрат: GOLD = 80000 QP = 3500",
+            TOTALS,
         ])
         deadline = time.monotonic() + DEADLINE_SECONDS
         while True:
@@ -93,6 +142,9 @@ def main():
         print(f"«Отчёт» after «Подсчитать»:\n{text}")
         if text != expected:
             problems.append(f"the report pane reads {text!r}")
+        problems += caret_line_problems(report, TOTALS)
+        if announces:
+            problems += announcement_problems(calculate)
 
     for problem in problems:
         print(f"FAIL: {problem}", file=sys.stderr)
