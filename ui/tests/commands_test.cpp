@@ -356,14 +356,36 @@ TEST_F(Commands, PastingIntoThePaneInsertsPlainTextOnly)
     EXPECT_FALSE(form.Edit->document()->toHtml().contains(QStringLiteral("<table")));
 }
 
-TEST_F(Commands, EnterAndEscapeStartNoCommand)
+// Return and keypad Enter press the focused button; in a field, on a box or
+// a variant they start nothing, nor does Escape anywhere. The pane holds a
+// text of the user's, which Calculate would replace and Clear empty.
+TEST_F(Commands, EnterPressesOnlyTheFocusedButton)
 {
-    for (QWidget *focus : std::initializer_list<QWidget *>{form.BitBtn2, form.BitBtn3, form.Edit1, form.CheckBox1}) {
-        focus->setFocus();
-        for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-            QTest::keyClick(focus, Qt::Key(key));
-        EXPECT_EQ(report(), QString()) << focus->objectName().toStdString();
-        EXPECT_TRUE(form.isVisible()) << focus->objectName().toStdString();
+    const QString typed = QStringLiteral("typed\n");
+    const struct {
+        QWidget *focus;
+        std::vector<int> keys;
+        QString report;
+    } cases[] = {
+        {form.Edit1, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}, typed},
+        {form.CheckBox1, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}, typed},
+        {form.RadioButton1, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}, typed},
+        {form.BitBtn1, {Qt::Key_Escape}, typed},
+        {form.BitBtn2, {Qt::Key_Escape}, typed},
+        {form.BitBtn3, {Qt::Key_Escape}, typed},
+        {form.BitBtn2, {Qt::Key_Return}, startUpReport},
+        {form.BitBtn2, {Qt::Key_Enter}, startUpReport},
+        {form.BitBtn1, {Qt::Key_Return}, QString()},
+        {form.BitBtn1, {Qt::Key_Enter}, QString()},
+    };
+    for (const auto &c : cases) {
+        form.Edit->setPlainText(typed);
+        c.focus->setFocus(Qt::TabFocusReason);
+        for (int key : c.keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(report(), c.report) << c.focus->objectName().toStdString() << " " << c.keys.front();
+        EXPECT_TRUE(form.isVisible()) << c.focus->objectName().toStdString();
     }
 }
 
@@ -409,6 +431,10 @@ TEST(Application, RunEndsWhenTheMainWindowIsClosed)
         EXPECT_FALSE(Calc->isVisible()) << how;
     };
     runUntilClosed("Выход", [] { QTest::mouseClick(Calc->BitBtn3, Qt::LeftButton); });
+    runUntilClosed("Return on the focused «Выход»", [] {
+        Calc->BitBtn3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Calc->BitBtn3, Qt::Key_Return);
+    });
     runUntilClosed("the close box", [] { Calc->close(); });
 
     // Once shown, the window carries the program's icon.
