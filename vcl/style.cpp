@@ -103,10 +103,10 @@ bool showsKeyboardFocus(const QStyleOption *option)
     return option->state & QStyle::State_HasFocus && option->state & QStyle::State_KeyboardFocusChange;
 }
 
-// The focus: a line two lines wide on a control's edge, in the scheme's
-// highlight made to stand out from what it covers (the control's border and
-// inside, and the window) as far as a border does from the window, so that
-// the focus changes the look by more than 3:1 all round.
+// The focus: a ring two of the control's pixels wide on its edge, in the
+// scheme's highlight made to stand out from what it covers (the control's
+// border and inside, and the window) as far as a border does from the
+// window, so that the focus changes the look by more than 3:1 all round.
 QColor focusColor(const QPalette &palette)
 {
     return standingOut(palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
@@ -127,7 +127,9 @@ void strokeFocus(QPainter *painter, const QRect &rect, const QPalette &palette)
 }
 
 // A radio button's focus: its circle, as the Fusion style places it and the
-// border is drawn, two pixels of the control's own wide, inwards.
+// border is drawn, widened inwards to a little over two of the control's
+// pixels, so that inside its smoothed edge a whole screen pixel changes all
+// round.
 void strokeRadioFocus(QPainter *painter, const QRect &rect, const QPalette &palette)
 {
     const qreal pixel = 1 / painter->deviceTransform().m11();
