@@ -133,7 +133,7 @@ void strokeFocus(QPainter *painter, const QRect &rect, const QPalette &palette)
 void strokeRadioFocus(QPainter *painter, const QRect &rect, const QPalette &palette)
 {
     const qreal pixel = 1 / painter->deviceTransform().m11();
-    const qreal width = 2.25 + 0.75 * pixel;
+    const qreal width = 2.5 + 0.75 * pixel;
     const qreal outer = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1 + (1 + 0.75 * pixel) / 2;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
