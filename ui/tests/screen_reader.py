@@ -1,9 +1,9 @@
 """What a screen reader finds in the running calculator over AT-SPI.
 
-Usage: screen_reader.py PID [QT_VERSION]. Prints every object it hears, with
-its role and name, then checks the window, the report pane, the buttons and
-the number fields, the caret after «Подсчитать» and, where Qt announces (6.8
-and later), the totals it announces; exits with 1 naming what is wrong.
+Usage: screen_reader.py PID. Prints every object it hears, with its role and
+name, then checks the window, the report pane, the buttons and the number
+fields, the caret after «Подсчитать» and, where the program's Qt announces
+(6.8 and later), the totals it announces; exits with 1 naming what is wrong.
 """
 import sys
 import time
@@ -85,9 +85,11 @@ def announcement_problems(calculate):
 
 def main():
     pid = int(sys.argv[1])
-    # Qt announces from 6.8 on.
-    announces = tuple(int(n) for n in sys.argv[2].split(".")[:2]) >= (6, 8) if len(sys.argv) > 2 else False
     application = application_of(pid)
+    # Qt announces from 6.8 on.
+    toolkit = f"{application.get_toolkit_name()} {application.get_toolkit_version()}"
+    print(f"toolkit: {toolkit}")
+    announces = toolkit.startswith("Qt ") and tuple(int(n) for n in toolkit[3:].split(".")[:2]) >= (6, 8)
     objects = list(heard(application))
     for depth, role, name, _, _ in objects:
         print(f"{'  ' * depth}{role.value_nick}: {name!r}")

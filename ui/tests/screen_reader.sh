@@ -4,7 +4,7 @@
 # name, and the totals after «Подсчитать» (the line the caret stands on, and
 # with Qt 6.8 or later what is announced), read over AT-SPI as Orca would. A
 # session bus and an accessibility bus of the test's own, ended with it.
-# Usage: with-xvfb.sh screen_reader.sh PROGRAM [QT_VERSION]
+# Usage: with-xvfb.sh screen_reader.sh PROGRAM
 set -euo pipefail
 program=$1
 skip() { echo "SKIP: $*"; exit 77; }
@@ -54,6 +54,6 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 app=$!
 find_window >/dev/null || fail "no window titled Тревалон: $(cat "$work/program.log")"
 
-timeout 60 "$python" "$(dirname "$0")/screen_reader.py" "$app" ${2:+"$2"} >"$work/heard.txt" \
+timeout 60 "$python" "$(dirname "$0")/screen_reader.py" "$app" >"$work/heard.txt" \
     || fail "$(cat "$work/heard.txt")"
 echo "screen reader: the window, the report pane, the buttons and the number fields are heard by name"
