@@ -56,4 +56,5 @@ find_window >/dev/null || fail "no window titled Тревалон: $(cat "$work/
 
 timeout 60 "$python" "$(dirname "$0")/screen_reader.py" "$app" >"$work/heard.txt" \
     || fail "$(cat "$work/heard.txt")"
+grep -E '^(toolkit:|the caret|announced)' "$work/heard.txt" || true
 echo "screen reader: the window, the report pane, the buttons and the number fields are heard by name"
