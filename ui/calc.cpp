@@ -60,8 +60,6 @@ void TCalc::BitBtn2Click(TObject *)
     estimate::estimateCost(options, [this](std::string_view line) {
         Edit->Lines->Add(String::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
     });
-    // The totals line, the one users look for, in view however long the report.
-    Edit->ShowEnd();
 }
 
 void TCalc::BitBtn1Click(TObject *)

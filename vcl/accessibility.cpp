@@ -26,3 +26,11 @@ void installAccessibleControls()
 {
     QAccessible::installFactory(accessibleControl);
 }
+
+void announce([[maybe_unused]] QObject *source, [[maybe_unused]] const QString &text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(source, text);
+    QAccessible::updateAccessibility(&event);
+#endif
+}

@@ -66,3 +66,22 @@ QColor contrastingColor(const QColor &background, const QColor &towards, double 
     answer = {background.rgba(), towards.rgba(), ratio, searchContrastingColor(background, towards, ratio)};
     return answer.color;
 }
+
+QColor standingOut(const QColor &colour, const QColor &towards, std::initializer_list<QColor> backgrounds,
+                   double ratio)
+{
+    const auto standsOut = [&](const QColor &candidate) {
+        return std::all_of(backgrounds.begin(), backgrounds.end(),
+                           [&](const QColor &background) { return contrastRatio(candidate, background) >= ratio; });
+    };
+    if (standsOut(colour))
+        return colour;
+    if (!standsOut(towards))
+        return towards;
+    double low = 0, high = 1;
+    for (int step = 0; step < 16; ++step) {
+        const double middle = (low + high) / 2;
+        (standsOut(mixed(colour, towards, middle)) ? high : low) = middle;
+    }
+    return mixed(colour, towards, high);
+}

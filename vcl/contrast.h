@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <initializer_list>
+
 // Contrast between colours as the Web Content Accessibility Guidelines
 // measure it: 1 for equal colours, 21 for black on white. Text needs 4.5,
 // the borders of controls 3.
@@ -11,3 +13,10 @@ double contrastRatio(const QColor &a, const QColor &b);
 // background that stands out from it by at least `ratio`, or `towards`
 // itself where none does.
 QColor contrastingColor(const QColor &background, const QColor &towards, double ratio);
+
+// The colour on the way from `colour` to `towards` closest to `colour` that
+// stands out from each of `backgrounds` by at least `ratio`, or `towards`
+// itself where none does. `towards` lies beyond the backgrounds from
+// `colour`: the scheme's text colour, say.
+QColor standingOut(const QColor &colour, const QColor &towards, std::initializer_list<QColor> backgrounds,
+                   double ratio);

@@ -1,6 +1,9 @@
 #include "controls.h"
 
+#include "accessibility.h"
+
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
@@ -60,10 +63,12 @@ void TStrings::Add(const String &text)
     cursor.movePosition(QTextCursor::End);
     if (!noLines)
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    const int start = cursor.position();
     // Whatever the user typed or pasted before, the report is plain text.
     cursor.insertText(text, QTextCharFormat());
     document->setUndoRedoEnabled(true);
     ++added_;
+    showAddedLine(start);
 }
 
 void TStrings::Clear()
@@ -72,10 +77,26 @@ void TStrings::Clear()
     added_ = 0;
 }
 
-void TRichEdit::ShowEnd()
+void TStrings::showAddedLine(int start)
 {
-    moveCursor(QTextCursor::End); // which lays the text out up to there
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    // The caret at the start of the line added last, that line in view: a
+    // report's last line is its totals, which is what Tab into the pane then
+    // reads out. (After its final line feed the caret would stand on an
+    // empty line.)
+    QTextCursor caret(edit_->document());
+    caret.setPosition(start);
+    edit_->setTextCursor(caret);
+    edit_->verticalScrollBar()->setValue(edit_->verticalScrollBar()->maximum());
+    // And said once all the lines of a command are in: a screen reader hears
+    // the line added last, once control is back in the event loop, if no
+    // later line has moved the caret on.
+    QMetaObject::invokeMethod(
+        edit_,
+        [edit = edit_, start] {
+            if (edit->textCursor().position() == start)
+                announce(edit, edit->textCursor().block().text());
+        },
+        Qt::QueuedConnection);
 }
 
 TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)

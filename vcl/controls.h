@@ -81,13 +81,17 @@ public:
     void Clear() { clear(); }
 };
 
-// A push button whose click calls the form's handler named by OnClick.
+// A push button whose click calls the form's handler named by OnClick. As
+// on the class library's platform, Return and Enter press the button that
+// has the focus, and it looks like the default button while it has it;
+// elsewhere in the window they press nothing (a form is no dialog, so it
+// has no default button of its own).
 class TBitBtn : public QPushButton
 {
     Q_OBJECT
     Q_PROPERTY(QString OnClick MEMBER OnClick)
 public:
-    explicit TBitBtn(QWidget *parent = nullptr) : QPushButton(parent) {}
+    explicit TBitBtn(QWidget *parent = nullptr) : QPushButton(parent) { setAutoDefault(true); }
 
     QString OnClick;
 };
@@ -103,12 +107,15 @@ public:
     // an empty line); a line feed inside it starts a further line. What the
     // program writes is not the user's to undo: the undo history starts
     // afresh after it, with what the user types next.
+    // The caret then stands at the start of the added text, in view.
     void Add(const String &text);
 
     // Removes every line.
     void Clear();
 
 private:
+    void showAddedLine(int start);
+
     QTextEdit *const edit_;
     // The lines Add wrote since the last Clear: one empty line leaves the
     // document as empty as none does.
@@ -123,8 +130,6 @@ public:
 
     void Clear() { lines_.Clear(); }
     TStrings *const Lines = &lines_;
-    // Puts the caret after the last line and scrolls to the end.
-    void ShowEnd();
 
 private:
     TStrings lines_{this};

@@ -103,6 +103,47 @@ bool showsKeyboardFocus(const QStyleOption *option)
     return option->state & QStyle::State_HasFocus && option->state & QStyle::State_KeyboardFocusChange;
 }
 
+// The focus: a ring two of the control's pixels wide on its edge, in the
+// scheme's highlight made to stand out from what it covers (the control's
+// border and inside, and the window) as far as a border does from the
+// window, so that the focus changes the look by more than 3:1 all round.
+QColor focusColor(const QPalette &palette)
+{
+    return standingOut(palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
+                       {palette.color(QPalette::Base), palette.color(QPalette::Button),
+                        palette.color(QPalette::Window)},
+                       borderContrast);
+}
+
+// On a rectangle's edges, whole lines of screen pixels as many as make two
+// pixels of the control's own, or more.
+void strokeFocus(QPainter *painter, const QRect &rect, const QPalette &palette)
+{
+    const QColor color = focusColor(palette);
+    const qreal scale = painter->deviceTransform().m11();
+    const int lines = static_cast<int>(std::ceil(2 * scale / lineWidth(painter->deviceTransform()) - 1e-6));
+    for (int line = 0; line < lines; ++line)
+        strokeOnScreenPixels(painter, rect, color, {line, line, line, line});
+}
+
+// A radio button's focus: its circle, as the Fusion style places it and the
+// border is drawn, widened inwards to a little over two of the control's
+// pixels, so that inside its smoothed edge a whole screen pixel changes all
+// round.
+void strokeRadioFocus(QPainter *painter, const QRect &rect, const QPalette &palette)
+{
+    const qreal pixel = 1 / painter->deviceTransform().m11();
+    const qreal width = 2.5 + 0.75 * pixel;
+    const qreal outer = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1 + (1 + 0.75 * pixel) / 2;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(focusColor(palette), width));
+    const qreal radius = outer - width / 2;
+    painter->drawEllipse(QPointF(rect.center() + QPoint(1, 1)), radius, radius);
+    painter->restore();
+}
+
 } // namespace
 
 QRect TStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
@@ -161,16 +202,26 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
         return;
     case PE_FrameLineEdit:
         if (focusShown)
-            break;
-        strokeOnScreenPixels(painter, option->rect, borderColor(option->palette));
+            strokeFocus(painter, option->rect, option->palette);
+        else
+            strokeOnScreenPixels(painter, option->rect, borderColor(option->palette));
+        return;
+    case PE_PanelButtonCommand:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (focusShown)
+            strokeFocus(painter, option->rect, option->palette);
         return;
     case PE_IndicatorCheckBox:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (!focusShown) // else the style's focus outline
+        if (focusShown)
+            strokeFocus(painter, option->rect, option->palette);
+        else
             strokeOnScreenPixels(painter, option->rect, borderColor(option->palette));
         return;
     case PE_IndicatorRadioButton:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (focusShown)
+            strokeRadioFocus(painter, option->rect, option->palette);
         if (!focusShown && baseStyle()->inherits("QFusionStyle")) {
             // Fusion's circle drawn again at Fusion's geometry, in the
             // border's colour, three quarters of a screen pixel wider, so that

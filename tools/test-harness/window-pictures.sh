@@ -3,9 +3,11 @@
 # of 0.25 (the toolkit's scale factor), and at 1.5 set as desktops set it,
 # by the font resolution (Xft.dpi: 144), in the desktop's light and dark
 # colour schemes (the GTK platform theme with Adwaita and Adwaita:dark):
-# OUTDIR/window-SCHEME-SCALE.png and OUTDIR/window-SCHEME-dpi144.png. With
-# CHECKER (picture_check), each is measured too, and the script fails if one
-# falls short.
+# OUTDIR/window-SCHEME-SCALE.png and OUTDIR/window-SCHEME-dpi144.png, and
+# each again with the focus on a button, a field, a box and a variant
+# (…-focus-BitBtn1.png, -Edit4, -CheckBox13, -RadioButton1). With CHECKER
+# (picture_check), each is measured too, and the script fails if one falls
+# short.
 # Usage: with-xvfb.sh window-pictures.sh PROGRAM OUTDIR [CHECKER]
 set -euo pipefail
 program=$1
@@ -47,10 +49,21 @@ picture() {
     xdotool mousemove 0 0
     capture "$window" "$picture" "$picture.start.png"
     rm -f "$picture.start.png"
+    # The focus moved from the keyboard back along the tab order from
+    # «Подсчитать», which the click left focused: to «Очистить», the goods
+    # row's field and box, and the chosen variant, each taken in a picture.
+    local focus name steps step previous=$picture focused=()
+    for focus in BitBtn1:1 Edit4:2 CheckBox13:1 RadioButton1:10; do
+        name=${focus%%:*} steps=${focus#*:}
+        for ((step = 0; step < steps; step++)); do xdotool key --clearmodifiers shift+Tab; done
+        capture "$window" "${picture%.png}-focus-$name.png" "$previous"
+        previous=${picture%.png}-focus-$name.png
+        focused+=("$name=$previous")
+    done
     end_processes "$app"
-    echo "wrote $picture"
+    echo "wrote $picture and its pictures with the focus on a button, a field, a box and a variant"
     if [ -n "$checker" ]; then
-        "$checker" "$picture" "$2" || failed=1
+        "$checker" "$picture" "$2" "${focused[@]}" || failed=1
     fi
 }
 

@@ -184,6 +184,35 @@ TEST_F(Commands, CalculateShowsTheEndOfALongReport)
     EXPECT_EQ(form.Edit->verticalScrollBar()->value(), form.Edit->verticalScrollBar()->maximum());
 }
 
+// Tab into the pane after a report reads the line the caret stands on: the
+// totals, not the empty line after the report's last line feed.
+TEST_F(Commands, CalculateLeavesTheCaretAtTheStartOfTheTotalsLine)
+{
+    const struct {
+        const char *what;
+        std::function<void()> before;
+        QString totals;
+    } cases[] = {
+        {"start-up states", [] {}, QStringLiteral("Всего затрат: GOLD = 80000 QP = 3500")},
+        {"a report taller than the pane",
+         [&] {
+             for (TCheckBox *box : form.findChildren<TCheckBox *>())
+                 box->Checked = true;
+         },
+         QStringLiteral("Всего затрат: GOLD = 279000 QP = 9000")},
+        {"after Clear", [&] { click(form.BitBtn1); }, QStringLiteral("Всего затрат: GOLD = 0 QP = 0")},
+    };
+    for (const auto &c : cases) {
+        c.before();
+        form.Edit->moveCursor(QTextCursor::Start);
+        click(form.BitBtn2);
+        const QTextCursor caret = form.Edit->textCursor();
+        EXPECT_EQ(caret.block().text(), c.totals) << c.what;
+        EXPECT_TRUE(caret.atBlockStart()) << c.what;
+        EXPECT_TRUE(form.Edit->viewport()->rect().contains(form.Edit->cursorRect())) << c.what;
+    }
+}
+
 TEST_F(Commands, ClearLeavesNothingBehind)
 {
     for (TEdit *field : {form.Edit1, form.Edit2, form.Edit3, form.Edit4})
@@ -238,14 +267,36 @@ TEST_F(Commands, PastingIntoThePaneInsertsPlainTextOnly)
     EXPECT_FALSE(form.Edit->document()->toHtml().contains(QStringLiteral("<table")));
 }
 
-TEST_F(Commands, EnterAndEscapeStartNoCommand)
+// Return and keypad Enter press the focused button; in a field, on a box or
+// a variant they start nothing, nor does Escape anywhere. The pane holds a
+// text of the user's, which Calculate would replace and Clear empty.
+TEST_F(Commands, EnterPressesOnlyTheFocusedButton)
 {
-    for (QWidget *focus : std::initializer_list<QWidget *>{form.BitBtn2, form.BitBtn3, form.Edit1, form.CheckBox1}) {
-        focus->setFocus();
-        for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-            QTest::keyClick(focus, Qt::Key(key));
-        EXPECT_EQ(report(), QString()) << focus->objectName().toStdString();
-        EXPECT_TRUE(form.isVisible()) << focus->objectName().toStdString();
+    const QString typed = QStringLiteral("typed\n");
+    const struct {
+        QWidget *focus;
+        std::vector<int> keys;
+        QString report;
+    } cases[] = {
+        {form.Edit1, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}, typed},
+        {form.CheckBox1, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}, typed},
+        {form.RadioButton1, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}, typed},
+        {form.BitBtn1, {Qt::Key_Escape}, typed},
+        {form.BitBtn2, {Qt::Key_Escape}, typed},
+        {form.BitBtn3, {Qt::Key_Escape}, typed},
+        {form.BitBtn2, {Qt::Key_Return}, startUpReport},
+        {form.BitBtn2, {Qt::Key_Enter}, startUpReport},
+        {form.BitBtn1, {Qt::Key_Return}, QString()},
+        {form.BitBtn1, {Qt::Key_Enter}, QString()},
+    };
+    for (const auto &c : cases) {
+        form.Edit->setPlainText(typed);
+        c.focus->setFocus(Qt::TabFocusReason);
+        for (int key : c.keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(report(), c.report) << c.focus->objectName().toStdString() << " " << c.keys.front();
+        EXPECT_TRUE(form.isVisible()) << c.focus->objectName().toStdString();
     }
 }
 
@@ -291,6 +342,10 @@ TEST(Application, RunEndsWhenTheMainWindowIsClosed)
         EXPECT_FALSE(Calc->isVisible()) << how;
     };
     runUntilClosed("Выход", [] { QTest::mouseClick(Calc->BitBtn3, Qt::LeftButton); });
+    runUntilClosed("Return on the focused «Выход»", [] {
+        Calc->BitBtn3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Calc->BitBtn3, Qt::Key_Return);
+    });
     runUntilClosed("the close box", [] { Calc->close(); });
 
     // Once shown, the window carries the program's icon.

@@ -4,7 +4,11 @@
 // and of every caption and text (at least 4.5:1 against what is behind it).
 // Where the controls are comes from the form itself, built offscreen at
 // scale 1 in the picture's size.
-// Usage: picture_check PICTURE.png SCALE
+// With CONTROL=FOCUSED.png arguments, each a picture of the same window
+// with the named control focused from the keyboard, the focus is measured
+// too: the pixels it changes against the same ones here, at least 3:1 all
+// round the control's mark or edges.
+// Usage: picture_check PICTURE.png SCALE [CONTROL=FOCUSED.png...]
 // Prints the figures; exits 1 if a frame is broken or a contrast too low.
 #include "calc.h"
 #include "contrast.h"
@@ -18,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 
@@ -88,20 +93,24 @@ private:
     QColor background_;
 };
 
+// The contrast a pixel of the picture shows: against the window's colour, or
+// against the same pixel in another picture.
+using ContrastAt = std::function<double(int x, int y)>;
+
 // Along each edge of a rectangle of pixels, the weakest of the strongest
 // contrasts found across the edge's line, within `reach` pixels inward and
 // one outward: where a line is broken, that is about 1.
-double weakestEdge(const Picture &picture, const QRect &box, int reach, bool withTop = true)
+double weakestEdge(double scale, const QRect &box, int reach, const ContrastAt &contrastAt, bool withTop = true)
 {
     double weakest = 21;
     const auto across = [&](int x, int y, int dx, int dy) {
         double best = 1;
         for (int step = -1; step <= reach; ++step)
-            best = std::max(best, picture.contrastAt(x + dx * step, y + dy * step, picture.background()));
+            best = std::max(best, contrastAt(x + dx * step, y + dy * step));
         weakest = std::min(weakest, best);
     };
     // The corners left out, where styles round them.
-    const int margin = 2 + int(picture.scale());
+    const int margin = 2 + int(scale);
     for (int x = box.left() + margin; x <= box.right() - margin; ++x) {
         if (withTop)
             across(x, box.top(), 0, 1);
@@ -110,6 +119,30 @@ double weakestEdge(const Picture &picture, const QRect &box, int reach, bool wit
     for (int y = box.top() + margin; y <= box.bottom() - margin; ++y) {
         across(box.left(), y, 1, 0);
         across(box.right(), y, -1, 0);
+    }
+    return weakest;
+}
+
+double weakestEdge(const Picture &picture, const QRect &box, int reach, bool withTop = true)
+{
+    return weakestEdge(
+        picture.scale(), box, reach,
+        [&](int x, int y) { return picture.contrastAt(x, y, picture.background()); }, withTop);
+}
+
+// All round a circle of `radius` pixels about `centre`, the weakest of the
+// strongest contrasts found across its line, from `inward` pixels inside it
+// to 1.5 outside.
+double weakestAround(const QPointF &centre, double radius, double inward, const ContrastAt &contrastAt)
+{
+    double weakest = 21;
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+        const double angle = degrees * std::numbers::pi / 180;
+        double best = 1;
+        for (double r = radius - inward; r <= radius + 1.5; r += 0.25)
+            best = std::max(best, contrastAt(int(std::floor(centre.x() + r * std::cos(angle))),
+                                             int(std::floor(centre.y() + r * std::sin(angle)))));
+        weakest = std::min(weakest, best);
     }
     return weakest;
 }
@@ -132,12 +165,35 @@ QRectF inWindow(const QWidget *control, const QRect &rect, const QWidget *window
     return QRectF(QRect(control->mapTo(window, rect.topLeft()), rect.size()));
 }
 
+// Where the Fusion style puts a radio button's circle, in the picture's
+// pixels, from the indicator's place in the window.
+struct Circle {
+    QPointF centre;
+    double radius;
+};
+
+Circle circleOf(const QRectF &place, const QRect &indicator, double scale)
+{
+    return {(place.topLeft() + QPointF((indicator.width() - 1) / 2 + 1, (indicator.height() - 1) / 2 + 1)) * scale,
+            ((indicator.width() + (indicator.width() + 1) % 2) / 2.0 - 1) * scale};
+}
+
+QRect indicatorOf(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(qobject_cast<const QCheckBox *>(button) ? QStyle::SE_CheckBoxIndicator
+                                                                                    : QStyle::SE_RadioButtonIndicator,
+                                           &option, button);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        QTextStream(stderr) << "usage: picture_check PICTURE.png SCALE\n";
+    if (argc < 3) {
+        QTextStream(stderr) << "usage: picture_check PICTURE.png SCALE [CONTROL=FOCUSED.png...]\n";
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -202,27 +258,15 @@ int main(int argc, char **argv)
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        const QRect indicator = button->style()->subElementRect(
-            checkBox ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+        const QRect indicator = indicatorOf(button);
         const QRectF place = inWindow(button, indicator, &form);
         if (checkBox) {
             borders.take(weakestEdge(picture, picture.pixels(place), line + 1), button->objectName());
         } else {
-            // Where the Fusion style puts the circle.
-            const QPointF centre =
-                (place.topLeft() + QPointF((indicator.width() - 1) / 2 + 1, (indicator.height() - 1) / 2 + 1)) * scale;
-            const double radius = ((indicator.width() + (indicator.width() + 1) % 2) / 2.0 - 1) * scale;
-            double weakest = 21;
-            for (int degrees = 0; degrees < 360; degrees += 5) {
-                const double angle = degrees * std::numbers::pi / 180;
-                double best = 1;
-                for (double r = radius - 1.5 - scale; r <= radius + 1.5; r += 0.25)
-                    best = std::max(best, picture.contrastAt(int(std::floor(centre.x() + r * std::cos(angle))),
-                                                             int(std::floor(centre.y() + r * std::sin(angle))),
-                                                             picture.background()));
-                weakest = std::min(weakest, best);
-            }
-            borders.take(weakest, button->objectName());
+            const Circle circle = circleOf(place, indicator, scale);
+            borders.take(weakestAround(circle.centre, circle.radius, 1.5 + scale,
+                                       [&](int x, int y) { return picture.contrastAt(x, y, picture.background()); }),
+                         button->objectName());
         }
         QRect caption = button->style()->subElementRect(
             checkBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
@@ -246,6 +290,39 @@ int main(int argc, char **argv)
     text(form.Edit, form.Edit->rect().adjusted(2, 2, -2, -2));
     text(form.StatusBar1, form.StatusBar1->rect());
 
+    // The focus: each control named, focused from the keyboard in a picture
+    // of its own, against this picture, in which it has no focus. Along its
+    // outline (a box's or variant's mark, a field's or button's edges) the
+    // strongest change across the line, the weakest of those all round.
+    Figure focus{QStringLiteral("focus against the unfocused look"), 21, {}};
+    for (int i = 3; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const QString name = argument.section(u'=', 0, 0);
+        const QImage focusedImage(argument.section(u'=', 1));
+        auto *control = form.findChild<QWidget *>(name);
+        if (!control || focusedImage.size() != image.size()) {
+            QTextStream(stderr) << "no control " << name << " or no picture of its size in " << argument << '\n';
+            return 2;
+        }
+        const Picture focused(focusedImage, scale);
+        const ContrastAt change = [&](int x, int y) { return contrastRatio(focused.at(x, y), picture.at(x, y)); };
+        double figure = 21;
+        if (auto *button = qobject_cast<const QAbstractButton *>(control); button && !qobject_cast<TBitBtn *>(control)) {
+            const QRect indicator = indicatorOf(button);
+            const QRectF place = inWindow(button, indicator, &form);
+            if (qobject_cast<const QCheckBox *>(button)) {
+                figure = weakestEdge(scale, picture.pixels(place), 2 * line + 1, change);
+            } else {
+                const Circle circle = circleOf(place, indicator, scale);
+                figure = weakestAround(circle.centre, circle.radius, 1.5 + 2 * scale, change);
+            }
+        } else {
+            figure = weakestEdge(scale, picture.pixels(inWindow(control, control->rect(), &form)), 2 * line + 1, change);
+        }
+        out << "focus on " << name << ": " << QString::number(figure, 'f', 2) << ":1\n";
+        focus.take(figure, name);
+    }
+
     bool passed = true;
     const auto report = [&](const Figure &figure, double minimum) {
         const bool ok = figure.value >= minimum;
@@ -257,5 +334,7 @@ int main(int argc, char **argv)
     report(frames, lineVisible);
     report(borders, borderMinimum);
     report(texts, textMinimum);
+    if (argc > 3)
+        report(focus, borderMinimum);
     return passed ? 0 : 1;
 }

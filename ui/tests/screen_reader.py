@@ -2,7 +2,8 @@
 
 Usage: screen_reader.py PID. Prints every object it hears, with its role and
 name, then checks the window, the report pane, the buttons and the number
-fields; exits with 1 naming what is wrong.
+fields, the caret after «Подсчитать» and, where the program's Qt announces
+(6.8 and later), the totals it announces; exits with 1 naming what is wrong.
 """
 import os
 import sys
@@ -40,9 +41,59 @@ def heard(accessible, depth=0):
             yield from heard(child, depth + 1)
 
 
+TOTALS = expected_report("StartUp")[-1]
+
+
+def caret_line_problems(report, totals):
+    """Tab into the pane reads the line the caret is on: the totals, read
+    from the caret on."""
+    text = report.queryText()
+    caret = text.caretOffset
+    line, start, _ = text.getTextAtOffset(caret, pyatspi.TEXT_BOUNDARY_LINE_START)
+    line = line.replace("\u2029", "\n").rstrip("\n")
+    print(f"the caret at {caret}, on the line {line!r} from {start}")
+    if line != totals or caret != start:
+        return [f"after «Подсчитать» the caret is at {caret} on the line {line!r} starting at {start},"
+                f" not at the start of {totals!r}"]
+    return []
+
+
+def announcement_problems(calculate):
+    """«Подсчитать» pressed has the totals announced. Qt sends announcements
+    once it has heard that someone listens, which it hears a moment after
+    the listener is registered: pressed again until one is heard."""
+    from gi.repository import GLib
+
+    said = []
+
+    def heard_announcement(event):
+        said.append(str(event.any_data))
+
+    pyatspi.Registry.registerEventListener(heard_announcement, "object:announcement")
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + DEADLINE_SECONDS
+    while not said and time.monotonic() < deadline:
+        calculate.queryAction().doAction(0)
+        press_ends = time.monotonic() + 1
+        while not said and time.monotonic() < press_ends:
+            context.iteration(False)
+            time.sleep(0.02)
+    pyatspi.Registry.deregisterEventListener(heard_announcement, "object:announcement")
+    print(f"announced after «Подсчитать»: {said}")
+    if TOTALS not in said:
+        return [f"«Подсчитать» announced {said}, not {TOTALS!r}"]
+    if len(set(said)) != 1:
+        return [f"«Подсчитать» announced more than the totals: {said}"]
+    return []
+
+
 def main():
     pid = int(sys.argv[1])
     application = application_of(pid)
+    # Qt announces from 6.8 on.
+    toolkit = f"{application.get_toolkit_name()} {application.get_toolkit_version()}"
+    print(f"toolkit: {toolkit}")
+    announces = toolkit.startswith("Qt ") and tuple(int(n) for n in toolkit[3:].split(".")[:2]) >= (6, 8)
     objects = list(heard(application))
     for depth, role, name, _, _ in objects:
         print(f"{'  ' * depth}{role.value_nick}: {name!r}")
@@ -91,6 +142,9 @@ def main():
         print(f"«Отчёт» after «Подсчитать»:\n{text}")
         if text != expected:
             problems.append(f"the report pane reads {text!r}")
+        problems += caret_line_problems(report, TOTALS)
+        if announces:
+            problems += announcement_problems(calculate)
 
     for problem in problems:
         print(f"FAIL: {problem}", file=sys.stderr)

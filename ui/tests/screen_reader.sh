@@ -1,8 +1,9 @@
 #!/bin/bash
 # What a screen reader hears from the running program: the window, the
 # report pane, the three buttons and the number fields, each by its Russian
-# name, read over AT-SPI as Orca would. A session bus and an accessibility
-# bus of the test's own, ended with it.
+# name, and the totals after «Подсчитать» (the line the caret stands on, and
+# with Qt 6.8 or later what is announced), read over AT-SPI as Orca would. A
+# session bus and an accessibility bus of the test's own, ended with it.
 # Usage: with-xvfb.sh screen_reader.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -54,4 +55,5 @@ find_window >/dev/null || fail "no window titled Тревалон: $(cat "$work/
 
 timeout 60 "$python" "$(dirname "$0")/screen_reader.py" "$app" >"$work/heard.txt" \
     || fail "$(cat "$work/heard.txt")"
+grep -E '^(toolkit:|the caret|announced)' "$work/heard.txt" || true
 echo "screen reader: the window, the report pane, the buttons and the number fields are heard by name"

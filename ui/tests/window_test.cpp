@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolTip>
 
@@ -275,13 +276,30 @@ TEST_F(Window, ReportPaneWrapsAndScrollsOnlyDownwards)
     EXPECT_FALSE(form.StatusBar1->isSizeGripEnabled());
 }
 
-TEST_F(Window, NoButtonIsDefault)
+// Enter presses the focused button, which is drawn as the default one; with
+// the focus elsewhere no button is the default (the key presses themselves
+// are tried on the running program, under X, wine and in a browser).
+TEST_F(Window, OnlyTheFocusedButtonIsDefault)
 {
-    for (TBitBtn *button : {form.BitBtn1, form.BitBtn2, form.BitBtn3}) {
-        EXPECT_FALSE(button->isDefault());
-        EXPECT_FALSE(button->autoDefault());
-        EXPECT_TRUE(button->icon().isNull());
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const auto defaults = [&] {
+        QStringList names;
+        for (TBitBtn *button : {form.BitBtn1, form.BitBtn2, form.BitBtn3})
+            if (button->isDefault())
+                names << button->objectName();
+        return names;
+    };
+    for (QWidget *control : std::initializer_list<QWidget *>{form.BitBtn1, form.Edit1, form.BitBtn2, form.CheckBox1,
+                                                             form.BitBtn3, form.RadioButton1, form.Edit}) {
+        control->setFocus(Qt::TabFocusReason);
+        const QStringList expected =
+            qobject_cast<TBitBtn *>(control) ? QStringList{control->objectName()} : QStringList{};
+        EXPECT_EQ(defaults(), expected) << "focus on " << control->objectName().toStdString();
     }
+    for (TBitBtn *button : {form.BitBtn1, form.BitBtn2, form.BitBtn3})
+        EXPECT_TRUE(button->icon().isNull());
 }
 
 // The window shown, with the client height a frame leaves it.

@@ -44,4 +44,26 @@ TEST(Contrast, BorderColourIsTheNearestToTheBackgroundThatStandsOut)
     EXPECT_EQ(contrastingColor(QColor(0x32, 0x32, 0x32), Qt::black, 3.0), QColor(Qt::black));
 }
 
+// The focus: the scheme's highlight, darkened or lightened towards the text
+// until it stands out from everything it is drawn over.
+TEST(Contrast, FocusColourStandsOutFromAllItCovers)
+{
+    const struct {
+        QColor highlight, text;
+        std::initializer_list<QColor> under;
+    } cases[] = {
+        {QColor(0x30, 0x8c, 0xc6), Qt::black, {Qt::white, QColor(0xef, 0xef, 0xef)}},             // light
+        {QColor(0x15, 0x53, 0x9e), Qt::white, {QColor(0x2d, 0x2d, 0x2d), QColor(0x32, 0x32, 0x32)}}, // dark
+    };
+    for (const auto &c : cases) {
+        const QColor focus = standingOut(c.highlight, c.text, c.under, 4.5);
+        for (const QColor &under : c.under)
+            EXPECT_GE(contrastRatio(focus, under), 4.5) << focus.name().toStdString();
+        EXPECT_NE(focus, c.text) << "the highlight's hue lost";
+    }
+    // A highlight that stands out already is kept; one that cannot, goes all the way.
+    EXPECT_EQ(standingOut(QColor(0x00, 0x00, 0x80), Qt::black, {Qt::white}, 4.5), QColor(0x00, 0x00, 0x80));
+    EXPECT_EQ(standingOut(QColor(0x80, 0x80, 0x80), Qt::white, {Qt::white}, 4.5), QColor(Qt::white));
+}
+
 } // namespace

@@ -187,6 +187,51 @@ class CalculatorPage(unittest.TestCase):
                 self.assertEqual(browser.clipboard(), "прежнее")
         self.assertEqual(self.read_report(browser, START_UP), START_UP)
 
+    def test_enter_presses_the_focused_button(self):
+        """Return and keypad Enter on a focused button press it; in a field,
+        on a box, and Escape anywhere, nothing runs: the pane keeps what was
+        typed into it, which either command would replace or empty."""
+        browser = self.open()
+        enter, keypad = ("Enter", "Enter", 13, "\r"), ("Enter", "NumpadEnter", 13, "\r")
+        escape = ("Escape", "Escape", 27)
+
+        def back_tab():
+            browser.key("Tab", "Tab", 9, modifiers=8)
+
+        def focus_from_pane(steps):
+            """The focus `steps` controls back from the pane: «Выход»,
+            «Подсчитать», «Очистить»."""
+            self.press(browser, centre("Edit"))
+            for _ in range(steps):
+                back_tab()
+
+        self.press(browser, centre("Edit"))
+        browser.type("42")
+        self.press(browser, centre("Edit1"))
+        for key in (enter, keypad, escape):
+            browser.key(*key)
+        back_tab()  # on the box «регенерация здоровья на»
+        for key in (enter, keypad, escape):
+            browser.key(*key)
+        for steps in (1, 2, 3):
+            focus_from_pane(steps)
+            browser.key(*escape)
+        self.assertEqual(self.read_report(browser, ["42"]), ["42"])
+
+        focus_from_pane(2)
+        browser.key(*enter)
+        self.assertEqual(self.read_report(browser, START_UP), START_UP)
+        focus_from_pane(3)
+        browser.key(*keypad)  # «Очистить»
+        browser.key("Tab", "Tab", 9)
+        browser.key(*keypad)  # «Подсчитать»
+        cleared = expected_report("NothingChosen")
+        self.assertEqual(self.read_report(browser, cleared), cleared)
+        focus_from_pane(1)
+        browser.key(*enter)
+        browser.wait_for("document.body?.dataset.state === 'stopped'", 10)
+        self.assertEqual(browser.errors(), [])
+
     def test_screenshots(self):
         os.makedirs(SCREENSHOTS, exist_ok=True)
         for scale in (1, 2):
