@@ -1,23 +1,11 @@
 #include "calc.h"
 
 #include <QByteArray>
-#include <QTextDocument>
-#include <QtMath>
 
 TCalc *Calc;
 
 TCalc::TCalc(TComponent *Owner) : TFormOf(Owner)
 {
-    // However short the screen, the pane keeps room for the totals line, four
-    // report lines above it and the empty line the report ends with, where
-    // the caret stays; a window that cannot then fit its screen scrolls.
-    // Measured as the pane lays its lines out, each on whole pixels.
-    constexpr int reportLines = 6;
-    QTextDocument lines;
-    lines.setDefaultFont(Edit->font());
-    lines.setDocumentMargin(Edit->document()->documentMargin());
-    lines.setPlainText(QString(reportLines - 1, u'\n'));
-    Edit->setMinimumHeight(qCeil(lines.size().height()) + 2 * Edit->frameWidth());
 }
 
 std::array<TCheckBox *, estimate::checkBoxCount> TCalc::checkBoxes() const

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QtMath>
 
 #include <algorithm>
 #include <limits>
@@ -97,6 +98,34 @@ void TStrings::showAddedLine(int start)
                 announce(edit, edit->textCursor().block().text());
         },
         Qt::QueuedConnection);
+}
+
+void TRichEdit::setMinLines(int lines)
+{
+    minLines_ = lines;
+    keepRoomForLines();
+}
+
+void TRichEdit::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        keepRoomForLines();
+}
+
+void TRichEdit::keepRoomForLines()
+{
+    if (minLines_ <= 0) {
+        setMinimumHeight(0);
+        return;
+    }
+    // Measured as the pane lays its lines out, each on whole pixels: font
+    // metrics alone come out a pixel short a line.
+    QTextDocument lines;
+    lines.setDefaultFont(font());
+    lines.setDocumentMargin(document()->documentMargin());
+    lines.setPlainText(QString(minLines_ - 1, u'\n'));
+    setMinimumHeight(qCeil(lines.size().height()) + 2 * frameWidth());
 }
 
 TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)

@@ -125,14 +125,26 @@ private:
 class TRichEdit : public QTextEdit
 {
     Q_OBJECT
+    // The least number of lines the pane keeps room for, however short its
+    // window; a form that cannot then fit its screen scrolls.
+    Q_PROPERTY(int MinLines READ minLines WRITE setMinLines)
 public:
     explicit TRichEdit(QWidget *parent = nullptr) : QTextEdit(parent) {}
 
     void Clear() { lines_.Clear(); }
     TStrings *const Lines = &lines_;
 
+    int minLines() const { return minLines_; }
+    void setMinLines(int lines);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void keepRoomForLines();
+
     TStrings lines_{this};
+    int minLines_ = 0;
 };
 
 // A status line showing one simple text, always in the system's tool-tip font.
