@@ -1,8 +1,8 @@
 #pragma once
 
-#include "number.h"
-#include "price_list.h"
-#include "report_line.h"
+#include "estimate/number.h"
+#include "estimate/price_list.h"
+#include "estimate/report_line.h"
 
 #include <algorithm>
 #include <array>

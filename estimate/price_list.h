@@ -1,6 +1,6 @@
 #pragma once
 
-#include "number.h"
+#include "estimate/number.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "report_line.h"
+#include "estimate/report_line.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,8 @@
-#include "calc.h"
+#include "ui/calc.h"
 
 #include <QByteArray>
+
+using namespace Vcl;
 
 TCalc *Calc;
 

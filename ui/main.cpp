@@ -1,13 +1,15 @@
-#include "application.h"
-#include "calc.h"
+#include "ui/calc.h"
+#include "vcl/application.h"
 
 #include <cstdlib>
 #include <exception>
 
+using namespace Vcl;
+
 // The program takes no command line: not even the toolkit's own options.
 // A start-up that fails, whatever it throws, is shown and ends the program
 // with exit code 1, so that whoever started it learns of the failure too.
-int ProgramMain()
+int Vcl::ProgramMain()
 {
     try {
         Application->Initialize();

@@ -1,9 +1,11 @@
 // The program's name, version and desktop entry id, as the build gives them:
 // linked into the program and into everything that runs its window.
-#include "application.h"
+#include "vcl/application.h"
 
 #ifndef PROGRAM_NAME
 #error "the build names the program: PROGRAM_NAME, PROGRAM_VERSION, DESKTOP_FILE_NAME"
 #endif
 
-const TProgramInfo Program = {PROGRAM_NAME, PROGRAM_VERSION, DESKTOP_FILE_NAME};
+using namespace Vcl;
+
+const TProgramInfo Vcl::Program = {PROGRAM_NAME, PROGRAM_VERSION, DESKTOP_FILE_NAME};

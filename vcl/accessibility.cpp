@@ -1,11 +1,13 @@
-#include "accessibility.h"
+#include "vcl/accessibility.h"
 
-#include "controls.h"
-#include "form.h"
+#include "vcl/controls.h"
+#include "vcl/form.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
+
+namespace Vcl {
 
 namespace {
 
@@ -34,3 +36,5 @@ void announce([[maybe_unused]] QObject *source, [[maybe_unused]] const QString &
     QAccessible::updateAccessibility(&event);
 #endif
 }
+
+} // namespace Vcl

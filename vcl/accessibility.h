@@ -1,12 +1,16 @@
 #pragma once
 
+class QObject;
+class QString;
+
+namespace Vcl {
+
 // Makes a screen reader announce a form as a window titled as it is, and a
 // panel as a pane of its window rather than a frame of its own.
 void installAccessibleControls();
 
-class QObject;
-class QString;
-
 // Has a screen reader say the text now, on behalf of the control `source`,
 // where Qt can (6.8 and later); elsewhere it does nothing.
 void announce(QObject *source, const QString &text);
+
+} // namespace Vcl

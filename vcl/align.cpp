@@ -1,4 +1,4 @@
-#include "align.h"
+#include "vcl/align.h"
 
 #include <QLayout>
 #include <QList>
@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <algorithm>
+
+namespace Vcl {
 
 namespace {
 
@@ -211,3 +213,5 @@ void alignControls(QWidget *form)
             layout->addWidget(control);
     }
 }
+
+} // namespace Vcl

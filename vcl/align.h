@@ -5,6 +5,7 @@
 class QWidget;
 
 namespace Vcl {
+
 Q_NAMESPACE
 
 // How a control keeps to its parent as the parent's size changes, as the
@@ -13,10 +14,6 @@ Q_NAMESPACE
 // or filling what the others leave; alNone keeps the designed rectangle.
 enum TAlign { alNone, alTop, alBottom, alClient };
 Q_ENUM_NS(TAlign)
-} // namespace Vcl
-
-using Vcl::TAlign;
-using enum Vcl::TAlign;
 
 // Gives every container of the form that holds aligned controls a layout
 // that keeps them so from now on, with the toolkit's layout machinery. The
@@ -25,3 +22,5 @@ using enum Vcl::TAlign;
 // controls keep their heights, and a filling one the minimum height set on
 // it, if any: together they are the least height of their parent's client.
 void alignControls(QWidget *form);
+
+} // namespace Vcl

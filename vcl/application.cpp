@@ -1,12 +1,12 @@
-#include "application.h"
+#include "vcl/application.h"
 
-#include "accessibility.h"
-#include "design_font.h"
-#include "error_box.h"
-#include "form.h"
-#include "program_icon.h"
-#include "startup_messages.h"
-#include "style.h"
+#include "vcl/accessibility.h"
+#include "vcl/design_font.h"
+#include "vcl/error_box.h"
+#include "vcl/form.h"
+#include "vcl/program_icon.h"
+#include "vcl/startup_messages.h"
+#include "vcl/style.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -19,6 +19,8 @@
 #endif
 
 using namespace Qt::StringLiterals;
+
+namespace Vcl {
 
 TApplication *Application = nullptr;
 
@@ -99,3 +101,5 @@ void TApplication::ShowException(const Exception *E)
 {
     showErrorBox(*E);
 }
+
+} // namespace Vcl

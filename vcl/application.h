@@ -1,14 +1,16 @@
 #pragma once
 
-#include "exception.h"
-#include "property.h"
-#include "types.h"
+#include "vcl/exception.h"
+#include "vcl/property.h"
+#include "vcl/types.h"
 
 #include <QApplication>
 #include <QTranslator>
 
 #include <memory>
 #include <vector>
+
+namespace Vcl {
 
 class TForm;
 
@@ -80,3 +82,5 @@ int ProgramMain();
 
 // The program's name, version and desktop entry, which it defines.
 extern const TProgramInfo Program;
+
+} // namespace Vcl

@@ -1,4 +1,4 @@
-#include "auto_scroll.h"
+#include "vcl/auto_scroll.h"
 
 #include <QLayout>
 #include <QList>
@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+
+namespace Vcl {
 
 namespace {
 
@@ -68,3 +70,5 @@ bool scrollWhenShort(QWidget *form, int clientHeight)
     area->show();
     return true;
 }
+
+} // namespace Vcl

@@ -2,6 +2,8 @@
 
 class QWidget;
 
+namespace Vcl {
+
 // Where a form's client gets shorter than its aligned controls can shrink
 // to, the form's controls move into a scroll area that fills the client, as
 // the class library's forms scroll when smaller than their controls: the
@@ -14,3 +16,5 @@ class QWidget;
 // new client height; returns whether it built the scroll area, after which
 // the form is not to call it again.
 bool scrollWhenShort(QWidget *form, int clientHeight);
+
+} // namespace Vcl

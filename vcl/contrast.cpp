@@ -1,8 +1,10 @@
-#include "contrast.h"
+#include "vcl/contrast.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+namespace Vcl {
 
 namespace {
 
@@ -67,8 +69,7 @@ QColor contrastingColor(const QColor &background, const QColor &towards, double 
     return answer.color;
 }
 
-QColor standingOut(const QColor &colour, const QColor &towards, std::initializer_list<QColor> backgrounds,
-                   double ratio)
+QColor standingOut(const QColor &colour, const QColor &towards, std::initializer_list<QColor> backgrounds, double ratio)
 {
     const auto standsOut = [&](const QColor &candidate) {
         return std::all_of(backgrounds.begin(), backgrounds.end(),
@@ -85,3 +86,5 @@ QColor standingOut(const QColor &colour, const QColor &towards, std::initializer
     }
     return mixed(colour, towards, high);
 }
+
+} // namespace Vcl

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+namespace Vcl {
+
 // Contrast between colours as the Web Content Accessibility Guidelines
 // measure it: 1 for equal colours, 21 for black on white. Text needs 4.5,
 // the borders of controls 3.
@@ -20,3 +22,5 @@ QColor contrastingColor(const QColor &background, const QColor &towards, double 
 // `colour`: the scheme's text colour, say.
 QColor standingOut(const QColor &colour, const QColor &towards, std::initializer_list<QColor> backgrounds,
                    double ratio);
+
+} // namespace Vcl

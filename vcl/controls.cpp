@@ -1,6 +1,6 @@
-#include "controls.h"
+#include "vcl/controls.h"
 
-#include "accessibility.h"
+#include "vcl/accessibility.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <limits>
+
+namespace Vcl {
 
 TRadioButton::TRadioButton(QWidget *parent) : QRadioButton(parent)
 {
@@ -135,3 +137,5 @@ TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
     font.setResolveMask(QFont::AllPropertiesResolved);
     setFont(font);
 }
+
+} // namespace Vcl

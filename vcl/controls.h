@@ -4,9 +4,9 @@
 // under the class library's name, with the properties and methods the
 // program's handlers use.
 
-#include "align.h"
-#include "property.h"
-#include "types.h"
+#include "vcl/align.h"
+#include "vcl/property.h"
+#include "vcl/types.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTextEdit>
+
+namespace Vcl {
 
 // Whether a check box or radio button is ticked.
 using CheckedProperty = Property<QAbstractButton, bool, &QAbstractButton::isChecked, &QAbstractButton::setChecked>;
@@ -155,3 +157,5 @@ class TStatusBar : public QStatusBar
 public:
     explicit TStatusBar(QWidget *parent = nullptr);
 };
+
+} // namespace Vcl

@@ -1,4 +1,4 @@
-#include "design_font.h"
+#include "vcl/design_font.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,6 +7,8 @@
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
+
+namespace Vcl {
 
 namespace {
 
@@ -97,3 +99,5 @@ void registerCarriedFonts()
         QApplication::setFont(font, "QTipLabel"); // the status bar's
     }
 }
+
+} // namespace Vcl

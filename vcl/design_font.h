@@ -2,6 +2,8 @@
 
 class QWidget;
 
+namespace Vcl {
+
 // Gives a control whose font the form description sets in the class
 // library's standard font that font as the class library shows it:
 // - the class library's standard font ("MS Sans Serif", which Windows has
@@ -24,3 +26,5 @@ void showDesignFonts(QWidget *form);
 // at the design font's size, the application's font, which the controls that
 // take the system's font then use too.
 void registerCarriedFonts();
+
+} // namespace Vcl

@@ -3,7 +3,9 @@
 // before the destruction of globals, whether the program's start-up ran to
 // its end or its guard caught a failure.
 // On Windows the toolkit's own WinMain, linked into a GUI program, calls it.
-#include "application.h"
+#include "vcl/application.h"
+
+using namespace Vcl;
 
 int main(int, char **)
 {

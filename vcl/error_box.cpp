@@ -1,6 +1,6 @@
-#include "error_box.h"
+#include "vcl/error_box.h"
 
-#include "exception.h"
+#include "vcl/exception.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <memory>
+
+namespace Vcl {
 
 namespace {
 
@@ -50,3 +52,5 @@ void showErrorBox(const Exception &exception)
     box->exec();
 #endif
 }
+
+} // namespace Vcl

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Vcl {
+
 class Exception;
 
 // The error box: the exception's message, with a full stop unless it ends
@@ -7,3 +9,5 @@ class Exception;
 // with a stop icon and OK. Before the toolkit has started, the message goes
 // to the standard error stream instead.
 void showErrorBox(const Exception &exception);
+
+} // namespace Vcl

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "types.h"
+#include "vcl/types.h"
 
 #include <QByteArray>
 
 #include <exception>
 #include <new>
+
+namespace Vcl {
 
 // The base of every failure the application reports to its user.
 class Exception : public std::exception
@@ -45,3 +47,5 @@ inline Exception asException(const std::exception_ptr &failure)
         return Exception(QStringLiteral("Непредвиденная ошибка"));
     }
 }
+
+} // namespace Vcl

@@ -1,18 +1,20 @@
-#include "form.h"
+#include "vcl/form.h"
 
-#include "align.h"
-#include "auto_scroll.h"
-#include "controls.h"
-#include "design_font.h"
-#include "form_description.h"
-#include "handlers.h"
-#include "window_placement.h"
+#include "vcl/align.h"
+#include "vcl/auto_scroll.h"
+#include "vcl/controls.h"
+#include "vcl/design_font.h"
+#include "vcl/form_description.h"
+#include "vcl/handlers.h"
+#include "vcl/window_placement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QResizeEvent>
 
 using namespace Qt::StringLiterals;
+
+namespace Vcl {
 
 TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
 {
@@ -90,3 +92,5 @@ void TForm::closeEvent(QCloseEvent *event)
     if (event->isAccepted())
         Q_EMIT Closed();
 }
+
+} // namespace Vcl

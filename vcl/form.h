@@ -1,10 +1,12 @@
 #pragma once
 
-#include "exception.h"
-#include "types.h"
+#include "vcl/exception.h"
+#include "vcl/types.h"
 
 #include <QMetaObject>
 #include <QWidget>
+
+namespace Vcl {
 
 using TComponent = QObject;
 
@@ -90,3 +92,5 @@ class TFormOf : public Base
 protected:
     explicit TFormOf(TComponent *Owner) : Base(Owner, Form::staticMetaObject) {}
 };
+
+} // namespace Vcl

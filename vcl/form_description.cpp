@@ -1,4 +1,6 @@
-#include "form_description.h"
+#include "vcl/form_description.h"
+
+namespace Vcl {
 
 namespace {
 const TFormDescription *registered = nullptr;
@@ -17,3 +19,5 @@ const TFormDescription *TFormDescription::find(std::string_view name) noexcept
             return description;
     return nullptr;
 }
+
+} // namespace Vcl

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace Vcl {
+
 class TForm;
 
 // A form description compiled into the program (a Qt Designer form run
@@ -28,3 +30,5 @@ public:
 private:
     const TFormDescription *const next_;
 };
+
+} // namespace Vcl

@@ -1,15 +1,17 @@
-#include "handlers.h"
+#include "vcl/handlers.h"
 
-#include "controls.h"
-#include "error_box.h"
-#include "exception.h"
-#include "form.h"
+#include "vcl/controls.h"
+#include "vcl/error_box.h"
+#include "vcl/exception.h"
+#include "vcl/form.h"
 
 #include <QMetaMethod>
 
 #include <new>
 
 using namespace Qt::StringLiterals;
+
+namespace Vcl {
 
 namespace {
 
@@ -61,3 +63,5 @@ void bindHandlers(TForm *form, const QMetaObject &formClass)
                          [form, handler, button] { dispatch(form, handler, button); });
     }
 }
+
+} // namespace Vcl

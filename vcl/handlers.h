@@ -1,6 +1,9 @@
 #pragma once
 
 class QMetaObject;
+
+namespace Vcl {
+
 class TForm;
 
 // Binds each button of the form whose OnClick names a handler to the form
@@ -10,3 +13,5 @@ class TForm;
 // EAbort, before it can reach Qt's event loop. Throws Exception when
 // the form class has no such handler.
 void bindHandlers(TForm *form, const QMetaObject &formClass);
+
+} // namespace Vcl

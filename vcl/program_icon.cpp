@@ -1,4 +1,4 @@
-#include "program_icon.h"
+#include "vcl/program_icon.h"
 
 #include <QDir>
 #include <QImage>
@@ -6,6 +6,8 @@
 #include <QResource>
 
 using namespace Qt::StringLiterals;
+
+namespace Vcl {
 
 QIcon programIcon()
 {
@@ -24,3 +26,5 @@ QIcon programIcon()
     }
     return icon;
 }
+
+} // namespace Vcl

@@ -2,7 +2,11 @@
 
 #include <QIcon>
 
+namespace Vcl {
+
 // The program's icon, from the square RGBA pictures under :/MAINICON: read
 // as they are, they need no image reader, and so none of the toolkit's image
 // plug-ins.
 QIcon programIcon();
+
+} // namespace Vcl

@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+namespace Vcl {
+
 // A data member that reads and writes through its owner's accessors, so that
 // `CheckBox1->Checked = false` and `if (CheckBox1->Checked)` read as the
 // class library's properties do. A property without a setter is read-only.
@@ -27,3 +29,5 @@ public:
 private:
     Owner *const owner_;
 };
+
+} // namespace Vcl

@@ -1,4 +1,4 @@
-#include "startup_messages.h"
+#include "vcl/startup_messages.h"
 
 #include <QList>
 #include <QMutex>
@@ -16,6 +16,8 @@
 #endif
 
 using namespace Qt::StringLiterals;
+
+namespace Vcl {
 
 namespace {
 
@@ -149,3 +151,5 @@ StartupMessages::~StartupMessages()
                           QMessageLogContext(message.file, message.line, message.function, message.category),
                           message.text);
 }
+
+} // namespace Vcl

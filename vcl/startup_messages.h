@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Vcl {
+
 // What Qt says while it starts, held back for as long as this
 // object lives: said after all once Qt has started. If it cannot
 // start because no window can be opened, one line of the program's own says
@@ -14,3 +16,5 @@ public:
     StartupMessages(const StartupMessages &) = delete;
     StartupMessages &operator=(const StartupMessages &) = delete;
 };
+
+} // namespace Vcl

@@ -1,6 +1,6 @@
-#include "style.h"
+#include "vcl/style.h"
 
-#include "contrast.h"
+#include "vcl/contrast.h"
 
 #include <QAbstractScrollArea>
 #include <QMargins>
@@ -8,6 +8,8 @@
 #include <QStyleOption>
 
 #include <cmath>
+
+namespace Vcl {
 
 namespace {
 
@@ -109,10 +111,10 @@ bool showsKeyboardFocus(const QStyleOption *option)
 // window, so that the focus changes the look by more than 3:1 all round.
 QColor focusColor(const QPalette &palette)
 {
-    return standingOut(palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
-                       {palette.color(QPalette::Base), palette.color(QPalette::Button),
-                        palette.color(QPalette::Window)},
-                       borderContrast);
+    return standingOut(
+        palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
+        {palette.color(QPalette::Base), palette.color(QPalette::Button), palette.color(QPalette::Window)},
+        borderContrast);
 }
 
 // On a rectangle's edges, whole lines of screen pixels as many as make two
@@ -242,3 +244,5 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
+
+} // namespace Vcl

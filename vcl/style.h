@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+namespace Vcl {
+
 // The desktop's style, with the group box of the class library: its caption
 // on the top edge of an etched frame, so that the rows of a box sit inside
 // the frame at their designed places whatever the desktop's style draws.
@@ -21,3 +23,5 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override;
 };
+
+} // namespace Vcl

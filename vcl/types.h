@@ -3,5 +3,9 @@
 #include <QObject>
 #include <QString>
 
+namespace Vcl {
+
 using String = QString;
 using TObject = QObject;
+
+} // namespace Vcl

@@ -1,4 +1,4 @@
-#include "window_placement.h"
+#include "vcl/window_placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+namespace Vcl {
 
 namespace {
 
@@ -147,3 +149,5 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+} // namespace Vcl

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace Vcl {
+
 // Places a top-level window as the form asks: its outer height, frame
 // included, held at a fixed value, and the whole window centred on its
 // screen. Both depend on the frame, which is known only once the window
@@ -50,3 +52,5 @@ private:
     QWidget *const window_;
     bool recreating_ = false;
 };
+
+} // namespace Vcl

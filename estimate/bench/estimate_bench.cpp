@@ -1,6 +1,6 @@
 // The estimate with every row chosen, against the floor of writing the same
 // lines with snprintf into a ready buffer. Prints the ratio of the two.
-#include "estimate.h"
+#include "estimate/estimate.h"
 
 #include <benchmark/benchmark.h>
 

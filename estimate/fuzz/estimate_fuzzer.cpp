@@ -1,7 +1,7 @@
 // libFuzzer target for number parsing and the estimate. The input's first
 // three bytes choose the check boxes and the variant; the rest, split at
 // '|', fills the four number fields.
-#include "estimate.h"
+#include "estimate/estimate.h"
 #include "number_model.h"
 
 #include <cstdint>

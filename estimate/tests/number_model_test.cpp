@@ -1,6 +1,6 @@
 // parseNumber against a deliberately plain model of the same rule, over a
 // million random texts weighted toward what makes parsing go wrong.
-#include "number.h"
+#include "estimate/number.h"
 #include "number_model.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "number.h"
+#include "estimate/number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 // In-process: from a click on "Подсчитать" to the report being in the pane,
 // with every row chosen.
-#include "calc.h"
+#include "ui/calc.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace Vcl;
 
 namespace {
 

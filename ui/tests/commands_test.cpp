@@ -1,7 +1,7 @@
 // The window's three commands, pressed as a user presses them.
-#include "calc.h"
 #include "recorded_reports.h"
 #include "test_support.h"
+#include "ui/calc.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +21,8 @@
 #include <array>
 #include <functional>
 #include <vector>
+
+using namespace Vcl;
 
 namespace {
 

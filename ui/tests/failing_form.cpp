@@ -5,13 +5,15 @@
 //   bad_alloc (the default)  std::bad_alloc, as when memory runs out
 //   logic_error              a standard library exception with a message
 //   int                      a value of no exception class at all
-#include "form_description.h"
+#include "vcl/form_description.h"
 
 #include <QString>
 #include <QtGlobal>
 
 #include <new>
 #include <stdexcept>
+
+using namespace Vcl;
 
 namespace {
 

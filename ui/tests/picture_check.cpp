@@ -10,8 +10,8 @@
 // round the control's mark or edges.
 // Usage: picture_check PICTURE.png SCALE [CONTROL=FOCUSED.png...]
 // Prints the figures; exits 1 if a frame is broken or a contrast too low.
-#include "calc.h"
-#include "contrast.h"
+#include "ui/calc.h"
+#include "vcl/contrast.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +25,8 @@
 #include <functional>
 #include <map>
 #include <numbers>
+
+using namespace Vcl;
 
 namespace {
 
@@ -126,8 +128,8 @@ double weakestEdge(double scale, const QRect &box, int reach, const ContrastAt &
 double weakestEdge(const Picture &picture, const QRect &box, int reach, bool withTop = true)
 {
     return weakestEdge(
-        picture.scale(), box, reach,
-        [&](int x, int y) { return picture.contrastAt(x, y, picture.background()); }, withTop);
+        picture.scale(), box, reach, [&](int x, int y) { return picture.contrastAt(x, y, picture.background()); },
+        withTop);
 }
 
 // All round a circle of `radius` pixels about `centre`, the weakest of the
@@ -184,7 +186,7 @@ QRect indicatorOf(const QAbstractButton *button)
     option.initFrom(button);
     option.text = button->text();
     return button->style()->subElementRect(qobject_cast<const QCheckBox *>(button) ? QStyle::SE_CheckBoxIndicator
-                                                                                    : QStyle::SE_RadioButtonIndicator,
+                                                                                   : QStyle::SE_RadioButtonIndicator,
                                            &option, button);
 }
 
@@ -307,7 +309,8 @@ int main(int argc, char **argv)
         const Picture focused(focusedImage, scale);
         const ContrastAt change = [&](int x, int y) { return contrastRatio(focused.at(x, y), picture.at(x, y)); };
         double figure = 21;
-        if (auto *button = qobject_cast<const QAbstractButton *>(control); button && !qobject_cast<TBitBtn *>(control)) {
+        if (auto *button = qobject_cast<const QAbstractButton *>(control);
+            button && !qobject_cast<TBitBtn *>(control)) {
             const QRect indicator = indicatorOf(button);
             const QRectF place = inWindow(button, indicator, &form);
             if (qobject_cast<const QCheckBox *>(button)) {
@@ -317,7 +320,8 @@ int main(int argc, char **argv)
                 figure = weakestAround(circle.centre, circle.radius, 1.5 + 2 * scale, change);
             }
         } else {
-            figure = weakestEdge(scale, picture.pixels(inWindow(control, control->rect(), &form)), 2 * line + 1, change);
+            figure =
+                weakestEdge(scale, picture.pixels(inWindow(control, control->rect(), &form)), 2 * line + 1, change);
         }
         out << "focus on " << name << ": " << QString::number(figure, 'f', 2) << ":1\n";
         focus.take(figure, name);

@@ -1,6 +1,6 @@
 // The real window worked hard: many commands in a row, and huge input.
-#include "calc.h"
 #include "test_support.h"
+#include "ui/calc.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,6 +14,8 @@
 #if defined(__linux__)
 #include <unistd.h>
 #endif
+
+using namespace Vcl;
 
 namespace {
 

@@ -7,8 +7,8 @@
 // record holds on every toolkit version and style the program is built with.
 // A change that moves controls on purpose records anew
 // (UPDATE_WIDGET_TREE=$PWD/ui/tests/widget_tree.txt build/ui/tests/calc_tests --gtest_filter=WidgetTree*).
-#include "calc.h"
 #include "test_support.h"
+#include "ui/calc.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -27,6 +27,8 @@
 #ifndef FORM_DESCRIPTION
 #error "the build names the window's form description: FORM_DESCRIPTION"
 #endif
+
+using namespace Vcl;
 
 using namespace Qt::StringLiterals;
 

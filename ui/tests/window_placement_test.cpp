@@ -1,7 +1,7 @@
 // The window on screens it does not fit, and asked to be maximised or
 // full-screen as its title bar asks.
-#include "calc.h"
 #include "test_support.h"
+#include "ui/calc.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScreen>
@@ -13,6 +13,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+using namespace Vcl;
 
 namespace {
 

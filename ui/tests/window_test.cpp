@@ -1,6 +1,6 @@
 // The calculator window as the form description builds it.
-#include "calc.h"
 #include "test_support.h"
+#include "ui/calc.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -29,6 +29,8 @@
 #ifndef WIDGET_TREE_DUMP
 #error "the build names the recorded widget tree: WIDGET_TREE_DUMP"
 #endif
+
+using namespace Vcl;
 
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using namespace Vcl;
+
 namespace {
 
 class Alignment : public testing::Test

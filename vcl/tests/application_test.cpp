@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Vcl;
+
 namespace {
 
 // The first form created, made once per process.

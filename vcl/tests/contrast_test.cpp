@@ -1,8 +1,10 @@
 // Contrast as the accessibility guidelines measure it, and the colours the
 // style draws borders in.
-#include "contrast.h"
+#include "vcl/contrast.h"
 
 #include <gtest/gtest.h>
+
+using namespace Vcl;
 
 namespace {
 
@@ -52,7 +54,7 @@ TEST(Contrast, FocusColourStandsOutFromAllItCovers)
         QColor highlight, text;
         std::initializer_list<QColor> under;
     } cases[] = {
-        {QColor(0x30, 0x8c, 0xc6), Qt::black, {Qt::white, QColor(0xef, 0xef, 0xef)}},             // light
+        {QColor(0x30, 0x8c, 0xc6), Qt::black, {Qt::white, QColor(0xef, 0xef, 0xef)}},                // light
         {QColor(0x15, 0x53, 0x9e), Qt::white, {QColor(0x2d, 0x2d, 0x2d), QColor(0x32, 0x32, 0x32)}}, // dark
     };
     for (const auto &c : cases) {

@@ -1,14 +1,14 @@
 #pragma once
 
 // Small forms of the tests' own, each built from its description in forms/.
-#include "application.h"
-#include "controls.h"
-#include "form.h"
+#include "vcl/application.h"
+#include "vcl/controls.h"
+#include "vcl/form.h"
 
 #include <functional>
 
 // Declares the handler that TButtons inherits.
-class TButtonsBase : public TForm
+class TButtonsBase : public Vcl::TForm
 {
     Q_OBJECT
 public:
@@ -17,35 +17,35 @@ public:
     int baseRedeclaredClicks = 0;
 
 public Q_SLOTS:
-    void BaseClick(TObject *) { ++baseClicks; }
-    void RedeclaredClick(TObject *) { ++baseRedeclaredClicks; }
+    void BaseClick(Vcl::TObject *) { ++baseClicks; }
+    void RedeclaredClick(Vcl::TObject *) { ++baseRedeclaredClicks; }
 
 protected:
-    TButtonsBase(TComponent *Owner, const QMetaObject &formClass) : TForm(Owner, formClass) {}
+    TButtonsBase(Vcl::TComponent *Owner, const QMetaObject &formClass) : TForm(Owner, formClass) {}
 };
 
 // A pane and three buttons: "Own" writes a line into the pane, then does
 // whatever the test asks; "Inherited" calls the base class's handler;
 // "Redeclared" calls this class's handler of a name the base also has.
-class TButtons : public TFormOf<TButtons, TButtonsBase>
+class TButtons : public Vcl::TFormOf<TButtons, TButtonsBase>
 {
     Q_OBJECT
 public:
-    explicit TButtons(TComponent *Owner) : TFormOf(Owner) {}
+    explicit TButtons(Vcl::TComponent *Owner) : TFormOf(Owner) {}
 
-    TRichEdit *const Pane = Published<TRichEdit>("Pane");
-    TBitBtn *const Own = Published<TBitBtn>("Own");
-    TBitBtn *const Inherited = Published<TBitBtn>("Inherited");
-    TBitBtn *const Redeclared = Published<TBitBtn>("Redeclared");
+    Vcl::TRichEdit *const Pane = Published<Vcl::TRichEdit>("Pane");
+    Vcl::TBitBtn *const Own = Published<Vcl::TBitBtn>("Own");
+    Vcl::TBitBtn *const Inherited = Published<Vcl::TBitBtn>("Inherited");
+    Vcl::TBitBtn *const Redeclared = Published<Vcl::TBitBtn>("Redeclared");
     std::function<void()> afterTheLine = [] {};
     int redeclaredClicks = 0;
 
 public Q_SLOTS:
     // Hides the base class's handler of the same name, which the button
     // must then not call.
-    void RedeclaredClick(TObject *) { ++redeclaredClicks; }
+    void RedeclaredClick(Vcl::TObject *) { ++redeclaredClicks; }
 
-    void OwnClick(TObject *)
+    void OwnClick(Vcl::TObject *)
     {
         Pane->Lines->Add(QStringLiteral("написано до сбоя"));
         afterTheLine();
@@ -53,80 +53,80 @@ public Q_SLOTS:
 };
 
 // Its description names a handler it does not have.
-class TNoHandler : public TFormOf<TNoHandler>
+class TNoHandler : public Vcl::TFormOf<TNoHandler>
 {
     Q_OBJECT
 public:
-    explicit TNoHandler(TComponent *Owner) : TFormOf(Owner) {}
+    explicit TNoHandler(Vcl::TComponent *Owner) : TFormOf(Owner) {}
 };
 
 // Its description names a handler that does not take the sender.
-class TWrongHandler : public TFormOf<TWrongHandler>
+class TWrongHandler : public Vcl::TFormOf<TWrongHandler>
 {
     Q_OBJECT
 public:
-    explicit TWrongHandler(TComponent *Owner) : TFormOf(Owner) {}
+    explicit TWrongHandler(Vcl::TComponent *Owner) : TFormOf(Owner) {}
 
 public Q_SLOTS:
     void TakesNothing() {}
 };
 
 // Binds a control that its description lacks.
-class TMissingControl : public TFormOf<TMissingControl>
+class TMissingControl : public Vcl::TFormOf<TMissingControl>
 {
     Q_OBJECT
 public:
-    explicit TMissingControl(TComponent *Owner) : TFormOf(Owner) {}
+    explicit TMissingControl(Vcl::TComponent *Owner) : TFormOf(Owner) {}
 
-    TRichEdit *const Pane = Published<TRichEdit>("Pane");
+    Vcl::TRichEdit *const Pane = Published<Vcl::TRichEdit>("Pane");
 };
 
 // Has no description at all.
-class TUndescribed : public TFormOf<TUndescribed>
+class TUndescribed : public Vcl::TFormOf<TUndescribed>
 {
     Q_OBJECT
 public:
-    explicit TUndescribed(TComponent *Owner) : TFormOf(Owner) {}
+    explicit TUndescribed(Vcl::TComponent *Owner) : TFormOf(Owner) {}
 };
 
 // One button, bound by the test to methods that are not handlers: a signal,
 // slots the class keeps to itself, an invokable method; and one that is.
-class TNotHandlers : public TFormOf<TNotHandlers>
+class TNotHandlers : public Vcl::TFormOf<TNotHandlers>
 {
     Q_OBJECT
 public:
-    explicit TNotHandlers(TComponent *Owner) : TFormOf(Owner) {}
+    explicit TNotHandlers(Vcl::TComponent *Owner) : TFormOf(Owner) {}
 
-    TBitBtn *const Button = Published<TBitBtn>("Button");
+    Vcl::TBitBtn *const Button = Published<Vcl::TBitBtn>("Button");
 
-    Q_INVOKABLE void Invokable(TObject *) {}
+    Q_INVOKABLE void Invokable(Vcl::TObject *) {}
 
 Q_SIGNALS:
-    void Signal(TObject *Sender);
+    void Signal(Vcl::TObject *Sender);
 
 public Q_SLOTS:
-    void PublicSlot(TObject *) {}
+    void PublicSlot(Vcl::TObject *) {}
 
 protected Q_SLOTS:
-    void ProtectedSlot(TObject *) {}
+    void ProtectedSlot(Vcl::TObject *) {}
 
 private Q_SLOTS:
-    void PrivateSlot(TObject *) {}
+    void PrivateSlot(Vcl::TObject *) {}
 };
 
 // A framed panel filling the form, and in it two panels along its top (the
 // lower one described first), one along its bottom, a pane filling the rest
 // and a button that keeps its place: all 4 pixels inside the panel.
-class TAligned : public TFormOf<TAligned>
+class TAligned : public Vcl::TFormOf<TAligned>
 {
     Q_OBJECT
 public:
-    explicit TAligned(TComponent *Owner) : TFormOf(Owner) {}
+    explicit TAligned(Vcl::TComponent *Owner) : TFormOf(Owner) {}
 
-    TPanel *const Frame = Published<TPanel>("Frame");
-    TPanel *const Upper = Published<TPanel>("Upper");
-    TPanel *const Lower = Published<TPanel>("Lower");
-    TRichEdit *const Pane = Published<TRichEdit>("Pane");
-    TPanel *const Foot = Published<TPanel>("Foot");
-    TBitBtn *const Free = Published<TBitBtn>("Free");
+    Vcl::TPanel *const Frame = Published<Vcl::TPanel>("Frame");
+    Vcl::TPanel *const Upper = Published<Vcl::TPanel>("Upper");
+    Vcl::TPanel *const Lower = Published<Vcl::TPanel>("Lower");
+    Vcl::TRichEdit *const Pane = Published<Vcl::TRichEdit>("Pane");
+    Vcl::TPanel *const Foot = Published<Vcl::TPanel>("Foot");
+    Vcl::TBitBtn *const Free = Published<Vcl::TBitBtn>("Free");
 };

@@ -1,8 +1,8 @@
 // Forms built from their descriptions: handlers bound by name, controls
 // bound by name, and what a handler's failure shows the user.
 #include "fixture_forms.h"
-#include "handlers.h"
 #include "test_support.h"
+#include "vcl/handlers.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -12,7 +12,9 @@
 #include <new>
 #include <stdexcept>
 
-const TProgramInfo Program = {"vcl-tests", "1.2.3.4", "ru.trevalon.Tests"};
+using namespace Vcl;
+
+const TProgramInfo Vcl::Program = {"vcl-tests", "1.2.3.4", "ru.trevalon.Tests"};
 
 namespace {
 

@@ -3,8 +3,8 @@
 // go on once it is closed. Says on its output which box it shows and when
 // the box is gone, and what font the controls that take the system's
 // tool-tip font get, for the browser test to read.
-#include "application.h"
 #include "fixture_forms.h"
+#include "vcl/application.h"
 
 #include <QApplication>
 #include <QFont>
@@ -14,9 +14,11 @@
 
 #include <cstdio>
 
+using namespace Vcl;
+
 using namespace Qt::StringLiterals;
 
-int ProgramMain()
+int Vcl::ProgramMain()
 {
     Application->Initialize();
     Application->Title = u"Тревалон"_s;

@@ -1,8 +1,10 @@
 // Runs a test program's tests inside a real application object, offscreen
 // unless a platform is named. The test program defines its Program.
-#include "application.h"
+#include "vcl/application.h"
 
 #include <gtest/gtest.h>
+
+using namespace Vcl;
 
 int main(int argc, char **argv)
 {
