@@ -68,6 +68,7 @@ one_label=$out/program/ui/bench/minimal_window.exe
 
 step "the program end to end under wine"
 tools/with-xvfb.sh tools/windows/end-to-end.sh "$calc"
+tools/with-xvfb.sh tools/windows/fixed-border.sh "$calc"
 tools/with-xvfb.sh tools/windows/startup-failure.sh "$calc"
 
 step "the downloads"
