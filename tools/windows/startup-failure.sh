@@ -11,7 +11,7 @@ set -euo pipefail
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../calc-window.sh"
-require wine xdotool openbox
+require wine xdotool xwininfo openbox
 prefix=${WINEPREFIX:?}-startup-failure
 rm -rf "$prefix"
 cp -a "$WINEPREFIX" "$prefix"
@@ -20,15 +20,15 @@ trap 'kill "${app:-}" 2>/dev/null || true; wineserver -k 2>/dev/null || true; en
 wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d nonesuch /f >/dev/null 2>&1
 wineserver --wait
 start_window_manager
+box_closed() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 wine "$program" </dev/null >/dev/null 2>&1 &
 app=$!
 for which in toolkit\'s program\'s; do
-    box=$(timeout 60 xdotool search --sync --onlyvisible --name '^trevalon-calc$' | head -n 1) \
-        || fail "no message box titled trevalon-calc: the $which"
+    box=$(find_window 60 trevalon-calc) || fail "no message box titled trevalon-calc: the $which"
     xdotool windowactivate --sync "$box" key Return
-    until_true 20 sh -c "! xdotool search --onlyvisible --name '^trevalon-calc$' | grep -qx '$box'" \
-        || fail "the $which box stayed open"
+    # Closed once it is no longer shown, or no longer there at all.
+    until_true 20 box_closed "$box" || fail "the $which box stayed open"
 done
 wait_for_end "$app" 20 || fail "program still running once the boxes were closed"
 app=
