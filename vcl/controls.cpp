@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "design_font.h"
+
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -80,7 +82,7 @@ void TRichEdit::ShowEnd()
 TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
 {
     // Marked as set in full, so that the form's own font does not override it.
-    QFont font = QToolTip::font();
+    QFont font = statusLineFont();
     font.setResolveMask(QFont::AllPropertiesResolved);
     setFont(font);
 }

@@ -6,6 +6,16 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGlyphRun>
+#include <QtMath>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QScreen>
+#include <QTextLayout>
+#include <QToolTip>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -14,6 +24,8 @@ namespace {
 
 constexpr auto designFamily = "MS Sans Serif"_L1;
 constexpr int designPointSize = 8;
+// Pixels per inch at which the class library lays out its forms.
+constexpr qreal designResolution = 96;
 
 // The design font where it is installed, else the first installed of the
 // common sans-serif faces whose widths are close to it (Arial's metrics and
@@ -24,6 +36,8 @@ constexpr int designPointSize = 8;
 // for the first 256 code points alone, so that every Cyrillic text would fall
 // back to another family: there its scalable successor, drawn to the same
 // metrics, comes first.
+// On Windows a face is taken only where it draws every character of the
+// window's texts at the screen's scale (see drawsEveryCharacter).
 const QString &designFamilySubstitute()
 {
     static const QString family = [] {
@@ -33,13 +47,82 @@ const QString &designFamilySubstitute()
 #else
         const QString preferred = designFamily;
 #endif
-        for (const QString &candidate : {preferred, u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s})
-            if (installed.contains(candidate))
-                return candidate;
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        QString first;
+        for (const QString &candidate : {preferred, u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s}) {
+            if (!installed.contains(candidate))
+                continue;
+#ifdef Q_OS_WIN
+            QFont font(candidate);
+            font.setPixelSize(qRound(designPointSize * designResolution / 72));
+            if (!drawsEveryCharacter(font)) {
+                if (first.isEmpty())
+                    first = candidate;
+                continue;
+            }
+#endif
+            return candidate;
+        }
+        return first.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() : first;
     }();
     return family;
 }
+
+#ifdef Q_OS_WIN
+// Whether a character's glyph, drawn in the font at the ratio, covers at
+// least half of its outline as the face that draws it holds it, give or take
+// a device pixel: a blank glyph covers none of it, a broken one (a bitmap
+// of the face's own for that size, drawn instead of the outline) little.
+bool drawsCharacter(const QFont &font, QChar character, qreal ratio)
+{
+    const QString text(character);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.isEmpty() || runs.constFirst().glyphIndexes().isEmpty())
+        return false;
+    const QGlyphRun &run = runs.constFirst();
+    const QRawFont face = run.rawFont();
+    const int extent = qCeil(qMax(face.pixelSize(), qreal(8)) * 3);
+    const QPointF origin(extent / 4, extent * 2 / 3);
+    const QPainterPath outline = face.pathForGlyph(run.glyphIndexes().constFirst()).translated(origin);
+    if (outline.isEmpty())
+        return true; // nothing to draw
+    const auto canvas = [&] {
+        QImage image(QSize(extent, extent) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage drawn = canvas(), expected = canvas();
+    {
+        QPainter painter(&drawn);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(origin, text);
+    }
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(outline, Qt::black);
+    }
+    const auto ink = [](const QImage &image, int x, int y) { return image.valid(x, y) && qGray(image.pixel(x, y)) < 160; };
+    int outlineInk = 0, covered = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            if (!ink(expected, x, y))
+                continue;
+            ++outlineInk;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = ink(drawn, x + dx, y + dy);
+            covered += near;
+        }
+    return covered * 2 >= outlineInk;
+}
+#endif
 
 bool namesDesignFamily(const QFont &font)
 {
@@ -48,9 +131,6 @@ bool namesDesignFamily(const QFont &font)
 }
 
 } // namespace
-
-// Pixels per inch at which the class library lays out its forms.
-constexpr qreal designResolution = 96;
 
 DesignFonts::DesignFonts()
 {
@@ -105,4 +185,35 @@ void registerCarriedFonts()
         QApplication::setFont(font);
         QApplication::setFont(font, "QTipLabel"); // the status bar's
     }
+}
+
+bool drawsEveryCharacter(const QFont &font)
+{
+#ifdef Q_OS_WIN
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1;
+    // What Russian texts are written with: the alphabet, Latin letters,
+    // digits and the common punctuation.
+    QString characters = u"Ёё№0123456789.,:;!?%()/-+=_*"_s;
+    for (char16_t c = u'А'; c <= u'я'; ++c)
+        characters += QChar(c);
+    for (char16_t c = u'A'; c <= u'Z'; ++c)
+        characters.append(QChar(c)).append(QChar(c + 32));
+    for (QChar character : characters)
+        if (!drawsCharacter(font, character, ratio))
+            return false;
+#else
+    Q_UNUSED(font)
+#endif
+    return true;
+}
+
+QFont statusLineFont()
+{
+    QFont font = QToolTip::font();
+    // The system's tool-tip face where it draws every character, else the
+    // design face at the tool-tip's size.
+    if (!drawsEveryCharacter(font))
+        font.setFamilies({designFamilySubstitute()});
+    return font;
 }

@@ -63,6 +63,13 @@ echo "built in $((SECONDS - program_started)) s" >&2
 tools/with-xvfb.sh ctest --test-dir "$out/program" -L window -j "$jobs" --output-on-failure \
     --repeat after-timeout:3
 
+# Every character the window shows drawn on scaled screens too, where the
+# toolkit draws text with DirectWrite instead of GDI.
+for dpi in 144 192; do
+    tools/windows/wine-prefix.sh "$out/wine-$dpi" "$dpi"
+    WINEPREFIX=$out/wine-$dpi tools/with-xvfb.sh wine "$out/program/ui/tests/calc_tests.exe" --gtest_filter='Glyphs.*'
+done
+
 calc=$out/program/ui/trevalon-calc.exe
 one_label=$out/program/ui/bench/minimal_window.exe
 

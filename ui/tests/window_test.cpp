@@ -1,5 +1,6 @@
 // The calculator window as the form description builds it.
 #include "calc.h"
+#include "design_font.h"
 #include "test_support.h"
 
 #include <QAbstractButton>
@@ -209,7 +210,9 @@ TEST_F(Window, FontsAreAsDesigned)
     // the first installed family made to its metrics, one that is there.
     const QString family = form.font().family();
     const QStringList metricCompatible = {"Liberation Sans", "Arimo", "Arial"};
-    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+    QFont liberation(QStringLiteral("Liberation Sans"));
+    liberation.setPixelSize(11);
+    if (QFontDatabase::hasFamily(liberation.family()) && drawsEveryCharacter(liberation))
         EXPECT_EQ(family, QStringLiteral("Liberation Sans"));
     else
         EXPECT_TRUE(metricCompatible.contains(family)
@@ -227,7 +230,9 @@ TEST_F(Window, FontsAreAsDesigned)
     EXPECT_TRUE(title.underline());
     EXPECT_EQ(title.pixelSize(), 16);
 
-    EXPECT_EQ(form.StatusBar1->font().family(), QToolTip::font().family());
+    // The tool-tip face, unless it draws some character wrongly here.
+    EXPECT_EQ(form.StatusBar1->font().family(),
+              drawsEveryCharacter(QToolTip::font()) ? QToolTip::font().family() : family);
     EXPECT_EQ(form.StatusBar1->font().pointSizeF(), QToolTip::font().pointSizeF());
 }
 
