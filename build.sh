@@ -51,7 +51,7 @@ BENCH_PACKAGES="libxcb1-dev"
 # header tool) with Ninja; the tests under wine in Xvfb; the zip and the
 # installer (nsis); map_time's X library.
 WINDOWS_PACKAGES="cmake make ninja-build perl dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest
-    wine wine64 fonts-wine fonts-croscore xvfb xdotool xclip x11-utils openbox imagemagick zip unzip nsis libxcb1-dev"
+    wine wine64 fonts-wine xvfb xdotool xclip x11-utils openbox imagemagick zip unzip nsis libxcb1-dev"
 
 # The oldest CMake and Qt the build files are written for.
 MINIMUM_CMAKE=3.25

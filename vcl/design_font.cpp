@@ -35,36 +35,39 @@ constexpr qreal designResolution = 96;
 // Windows has the design font only as a bitmap face, which the toolkit draws
 // for the first 256 code points alone, so that every Cyrillic text would fall
 // back to another family: there its scalable successor, drawn to the same
-// metrics, comes first.
-// On Windows a face is taken only where it draws every character of the
-// window's texts at the screen's scale (see drawsEveryCharacter).
-const QString &designFamilySubstitute()
+// metrics, comes first. A face is taken there only where it draws every
+// character of a window's texts at the screen's scale (drawsEveryCharacter),
+// as it is or else smoothed: a face whose own table asks for unsmoothed
+// text at small sizes loses its thinnest stems ("!", "I") in some renderers.
+const QFont &designFace()
 {
-    static const QString family = [] {
+    static const QFont face = [] {
         const QStringList installed = QFontDatabase::families();
 #ifdef Q_OS_WIN
         const QString preferred = u"Microsoft Sans Serif"_s;
 #else
         const QString preferred = designFamily;
 #endif
-        QString first;
+        QFont first;
         for (const QString &candidate : {preferred, u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s}) {
             if (!installed.contains(candidate))
                 continue;
-#ifdef Q_OS_WIN
             QFont font(candidate);
+#ifdef Q_OS_WIN
             font.setPixelSize(qRound(designPointSize * designResolution / 72));
+            if (first.resolveMask() == 0)
+                first = font;
             if (!drawsEveryCharacter(font)) {
-                if (first.isEmpty())
-                    first = candidate;
-                continue;
+                font.setStyleStrategy(QFont::PreferAntialias);
+                if (!drawsEveryCharacter(font))
+                    continue;
             }
 #endif
-            return candidate;
+            return font;
         }
-        return first.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() : first;
+        return first.resolveMask() ? first : QFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     }();
-    return family;
+    return face;
 }
 
 #ifdef Q_OS_WIN
@@ -151,8 +154,12 @@ bool DesignFonts::eventFilter(QObject *watched, QEvent *event)
     if (!namesDesignFamily(font)) // not a font of the description
         return false;
     bool changed = false;
-    if (designFamilySubstitute() != designFamily) {
-        font.setFamilies({designFamilySubstitute()});
+    if (designFace().family() != designFamily) {
+        font.setFamilies({designFace().family()});
+        changed = true;
+    }
+    if (designFace().styleStrategy() != font.styleStrategy()) {
+        font.setStyleStrategy(designFace().styleStrategy());
         changed = true;
     }
     if (font.resolveMask() & QFont::SizeResolved && font.pixelSize() <= 0 && font.pointSizeF() > 0) {
@@ -213,7 +220,9 @@ QFont statusLineFont()
     QFont font = QToolTip::font();
     // The system's tool-tip face where it draws every character, else the
     // design face at the tool-tip's size.
-    if (!drawsEveryCharacter(font))
-        font.setFamilies({designFamilySubstitute()});
+    if (!drawsEveryCharacter(font)) {
+        font.setFamilies({designFace().family()});
+        font.setStyleStrategy(designFace().styleStrategy());
+    }
     return font;
 }

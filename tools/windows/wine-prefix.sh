@@ -1,6 +1,6 @@
 #!/bin/bash
 # Makes a wine prefix for running the Windows build: set up once, with wine's
-# own fonts and the metric-compatible sans faces in its Fonts folder (Debian's wine
+# own fonts and a metric-compatible sans in its Fonts folder (Debian's wine
 # does not load them from where it installs them), the toolkit's platform
 # named in the user's environment (wine hands no QT_* variable of Unix to a
 # Windows process), and a screen of DPI dots per inch (96).
@@ -9,9 +9,7 @@ set -euo pipefail
 prefix=$1
 dpi=${2:-96}
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Made afresh when this script changes.
-ready=$prefix/.ready-$dpi-$(md5sum <"$0" | cut -c1-12)
-if ! [ -f "$ready" ]; then
+if ! [ -f "$prefix/.ready-$dpi" ]; then
     rm -rf "$prefix"
     mkdir -p "$prefix"
     wine wineboot --init >/dev/null 2>&1
@@ -20,7 +18,6 @@ if ! [ -f "$ready" ]; then
     mkdir -p "$fonts"
     cp /usr/share/wine/fonts/* "$fonts/"
     cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$fonts/" 2>/dev/null || true
-    cp /usr/share/fonts/truetype/croscore/Arimo-*.ttf "$fonts/" 2>/dev/null || true
     # The offscreen platform is not built: the tests' default would stop at a
     # message box saying there is no platform.
     wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d windows /f >/dev/null 2>&1
@@ -28,5 +25,5 @@ if ! [ -f "$ready" ]; then
     wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
         /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     wineserver --wait
-    touch "$ready"
+    touch "$prefix/.ready-$dpi"
 fi

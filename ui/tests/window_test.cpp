@@ -210,9 +210,7 @@ TEST_F(Window, FontsAreAsDesigned)
     // the first installed family made to its metrics, one that is there.
     const QString family = form.font().family();
     const QStringList metricCompatible = {"Liberation Sans", "Arimo", "Arial"};
-    QFont liberation(QStringLiteral("Liberation Sans"));
-    liberation.setPixelSize(11);
-    if (QFontDatabase::hasFamily(liberation.family()) && drawsEveryCharacter(liberation))
+    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
         EXPECT_EQ(family, QStringLiteral("Liberation Sans"));
     else
         EXPECT_TRUE(metricCompatible.contains(family)
