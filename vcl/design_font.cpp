@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGlyphRun>
-#include <QtMath>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -17,6 +16,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 #include <QWidget>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +54,7 @@ const QFont &designFace()
                 continue;
             QFont font(candidate);
 #ifdef Q_OS_WIN
+            // Where no face draws everything, the first installed stands.
             font.setPixelSize(qRound(designPointSize * designResolution / 72));
             if (first.resolveMask() == 0)
                 first = font;
@@ -110,7 +111,9 @@ bool drawsCharacter(const QFont &font, QChar character, qreal ratio)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(outline, Qt::black);
     }
-    const auto ink = [](const QImage &image, int x, int y) { return image.valid(x, y) && qGray(image.pixel(x, y)) < 160; };
+    const auto ink = [](const QImage &image, int x, int y) {
+        return image.valid(x, y) && qGray(image.pixel(x, y)) < 160;
+    };
     int outlineInk = 0, covered = 0;
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x) {

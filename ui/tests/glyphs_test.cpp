@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // Whether a pixel is ink: darker than mid grey.
