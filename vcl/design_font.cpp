@@ -13,10 +13,11 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QScreen>
-#include <QTextLayout>
 #include <QToolTip>
 #include <QWidget>
 #include <QtMath>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -70,65 +71,6 @@ const QFont &designFace()
     }();
     return face;
 }
-
-#ifdef Q_OS_WIN
-// Whether a character's glyph, drawn in the font at the ratio, covers at
-// least half of its outline as the face that draws it holds it, give or take
-// a device pixel: a blank glyph covers none of it, a broken one (a bitmap
-// of the face's own for that size, drawn instead of the outline) little.
-bool drawsCharacter(const QFont &font, QChar character, qreal ratio)
-{
-    const QString text(character);
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.isEmpty() || runs.constFirst().glyphIndexes().isEmpty())
-        return false;
-    const QGlyphRun &run = runs.constFirst();
-    const QRawFont face = run.rawFont();
-    const int extent = qCeil(qMax(face.pixelSize(), qreal(8)) * 3);
-    const QPointF origin(extent / 4, extent * 2 / 3);
-    const QPainterPath outline = face.pathForGlyph(run.glyphIndexes().constFirst()).translated(origin);
-    if (outline.isEmpty())
-        return true; // nothing to draw
-    const auto canvas = [&] {
-        QImage image(QSize(extent, extent) * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::white);
-        return image;
-    };
-    QImage drawn = canvas(), expected = canvas();
-    {
-        QPainter painter(&drawn);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(origin, text);
-    }
-    {
-        QPainter painter(&expected);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(outline, Qt::black);
-    }
-    const auto ink = [](const QImage &image, int x, int y) {
-        return image.valid(x, y) && qGray(image.pixel(x, y)) < 160;
-    };
-    int outlineInk = 0, covered = 0;
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x) {
-            if (!ink(expected, x, y))
-                continue;
-            ++outlineInk;
-            bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy)
-                for (int dx = -1; dx <= 1 && !near; ++dx)
-                    near = ink(drawn, x + dx, y + dy);
-            covered += near;
-        }
-    return covered * 2 >= outlineInk;
-}
-#endif
 
 bool namesDesignFamily(const QFont &font)
 {
@@ -200,8 +142,6 @@ void registerCarriedFonts()
 bool drawsEveryCharacter(const QFont &font)
 {
 #ifdef Q_OS_WIN
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const qreal ratio = screen ? screen->devicePixelRatio() : 1;
     // What Russian texts are written with: the alphabet, Latin letters,
     // digits and the common punctuation.
     QString characters = u"Ёё№0123456789.,:;!?%()/-+=_*"_s;
@@ -209,9 +149,75 @@ bool drawsEveryCharacter(const QFont &font)
         characters += QChar(c);
     for (char16_t c = u'A'; c <= u'Z'; ++c)
         characters.append(QChar(c)).append(QChar(c + 32));
+    const QRawFont face = QRawFont::fromFont(font);
+    if (!face.isValid())
+        return false;
     for (QChar character : characters)
-        if (!drawsCharacter(font, character, ratio))
+        if (!face.supportsCharacter(character))
             return false;
+    // Each glyph in a cell of its own, drawn as the face's engine draws it,
+    // and its outline filled beside that: the drawn glyph is to cover at
+    // least a third of the outline, give or take a device pixel (hinting
+    // moves and merges stems). A blank glyph
+    // covers none of it, a broken one (a bitmap of the face's own for the
+    // size, drawn instead of the outline) little.
+    const QList<quint32> glyphs = face.glyphIndexesForString(characters);
+    const int cell = qCeil(qMax(face.pixelSize(), qreal(8)) * 2);
+    constexpr int columns = 16;
+    const int rows = int((glyphs.size() + columns - 1) / columns);
+    QList<QPointF> positions;
+    for (int i = 0; i < glyphs.size(); ++i)
+        positions << QPointF((i % columns) * cell + cell / 4, (i / columns) * cell + cell * 2 / 3);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1;
+    const auto canvas = [&] {
+        QImage image(QSize(columns * cell, rows * cell) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage drawn = canvas(), expected = canvas();
+    {
+        QGlyphRun run;
+        run.setRawFont(face);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        QPainter painter(&drawn);
+        painter.setPen(Qt::black);
+        painter.drawGlyphRun(QPointF(), run);
+    }
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < glyphs.size(); ++i)
+            painter.fillPath(face.pathForGlyph(glyphs[i]).translated(positions[i]), Qt::black);
+    }
+    // The drawn ink, spread by a device pixel each way.
+    const int width = drawn.width(), height = drawn.height();
+    std::vector<char> near(std::size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            if (qGray(line[x]) < 160)
+                for (int ny = qMax(y - 1, 0); ny <= qMin(y + 1, height - 1); ++ny)
+                    for (int nx = qMax(x - 1, 0); nx <= qMin(x + 1, width - 1); ++nx)
+                        near[std::size_t(ny) * width + nx] = 1;
+    }
+    const int side = qCeil(cell * ratio);
+    for (int i = 0; i < glyphs.size(); ++i) {
+        const int left = qFloor((i % columns) * cell * ratio), top = qFloor((i / columns) * cell * ratio);
+        int outlineInk = 0, covered = 0;
+        for (int y = top; y < qMin(top + side, height); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
+            for (int x = left; x < qMin(left + side, width); ++x)
+                if (qGray(line[x]) < 160) {
+                    ++outlineInk;
+                    covered += near[std::size_t(y) * width + x];
+                }
+        }
+        if (covered * 3 < outlineInk)
+            return false;
+    }
 #else
     Q_UNUSED(font)
 #endif
