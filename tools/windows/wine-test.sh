@@ -1,12 +1,13 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Runs a Windows test program under wine, as ctest's emulator, and judges a
-# GoogleTest program by its own report. Under load a wine process now and
-# then stays on for good after its program has reported (seen after passed
-# tests that had shown a message box or a second window): once the report's
-# summary is written, the process gets GRACE seconds (10) to end, and is
-# then ended, with the report's verdict as its exit code. A program that
-# hangs before it reports is left to ctest's timeout, as before.
+# Runs a Windows test program under wine, as ctest's emulator. Its output
+# goes to a file first, not to ctest's pipe: wine's own processes (its
+# server, started by whichever test needs it first) inherit what the program
+# writes to and hold it open until they end, and ctest waits for that, so
+# that a test which has passed timed out under load. Should wine itself stay
+# on after a GoogleTest program's summary is written, it gets GRACE seconds
+# (10), is then ended, and the report's verdict is the exit code. A program
+# that hangs before it reports is left to ctest's timeout.
 # Usage: wine-test.sh PROGRAM.exe [ARGUMENT...]
 set -uo pipefail
 grace=${WINE_TEST_GRACE:-10}
