@@ -2,6 +2,8 @@
 
 #include "vcl/accessibility.h"
 
+#include "vcl/design_font.h"
+
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -133,7 +135,7 @@ void TRichEdit::keepRoomForLines()
 TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
 {
     // Marked as set in full, so that the form's own font does not override it.
-    QFont font = QToolTip::font();
+    QFont font = statusLineFont();
     font.setResolveMask(QFont::AllPropertiesResolved);
     setFont(font);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+
 class QWidget;
 
 namespace Vcl {
@@ -26,5 +28,17 @@ void showDesignFonts(QWidget *form);
 // at the design font's size, the application's font, which the controls that
 // take the system's font then use too.
 void registerCarriedFonts();
+
+// Whether the font, on the primary screen, draws every character a window's
+// texts are made of (the Russian and Latin alphabets, digits and the common
+// punctuation) as its face's outlines have them. Windows draws some faces
+// wrongly at some sizes (a character left blank, or drawn from a broken
+// bitmap of the face's own), and such a face is passed over there; elsewhere
+// every face counts as one that draws.
+bool drawsEveryCharacter(const QFont &font);
+
+// The status line's font: the system's tool-tip font, in the design face
+// where the tool-tip face does not draw every character.
+QFont statusLineFont();
 
 } // namespace Vcl

@@ -50,6 +50,10 @@ void TForm::applyBorder()
         flags |= Qt::WindowMinimizeButtonHint;
     if (borderIcons_ & biMaximize && borderStyle_ == bsSizeable)
         flags |= Qt::WindowMaximizeButtonHint;
+    // A fixed size alone still gets a sizing border on Windows, which the
+    // window system then lets the user drag; this hint gives a thin one.
+    if (borderStyle_ == bsSingle)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
     setWindowFlags(flags);
     if (borderStyle_ == bsSingle)
         setFixedSize(size());

@@ -3,10 +3,24 @@
 # shellcheck source=tools/test-harness/harness.sh # checked from the project's top
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
-# The id of the visible window (or error box) titled "Тревалон", waiting up
-# to SECONDS (10) for it.
+# The id of the visible window (or error box) titled TITLE ("Тревалон"),
+# waiting up to SECONDS (10) for it. Each search is asked afresh rather than
+# left to xdotool's --sync: a search ends at the X error it gets when a
+# window it is looking at is destroyed meanwhile, as wine makes and destroys
+# windows while it starts; the last search's error is told if none is found.
+# Usage: find_window [SECONDS [TITLE]]
 find_window() {
-    timeout "${1:-10}" xdotool search --sync --onlyvisible --name '^Тревалон$' | head -n 1
+    local found="" deadline=$((SECONDS + ${1:-10})) errors
+    errors=$(mktemp)
+    while :; do
+        found=$(timeout 5 xdotool search --onlyvisible --name "^${2:-Тревалон}\$" 2>"$errors" | head -n 1) || true
+        [ -n "$found" ] && break
+        [ "$SECONDS" -lt "$deadline" ] || break
+        sleep 0.1
+    done
+    [ -n "$found" ] || cat "$errors" >&2
+    rm -f "$errors"
+    [ -n "$found" ] && echo "$found"
 }
 
 # Where the controls are clicked within the window, from the form description.

@@ -32,7 +32,10 @@ tools/windows/wine-prefix.sh "$out/wine"
 export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 step "estimate/ alone, tested under wine"
-cmake -S estimate -B "$out/estimate" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${warnings[@]}" \
+# Tests run under wine through tools/windows/wine-test.sh, which judges them
+# by their own report should wine stay on after it.
+emulator=-DWINE=$root/tools/windows/wine-test.sh
+cmake -S estimate -B "$out/estimate" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${warnings[@]}" "$emulator" \
     -DBUILD_TESTING=ON -DCMAKE_FIND_ROOT_PATH="$out/googletest-install" >/dev/null
 cmake --build "$out/estimate" -j "$jobs" >/dev/null
 ctest --test-dir "$out/estimate" -j "$jobs" --output-on-failure
@@ -51,7 +54,7 @@ mkdir -p "$out/program"
 echo "$qt" >"$out/program/qt-prefix"
 # pkg-config would offer the host's libraries (xcb) to the Windows build.
 export PKG_CONFIG_LIBDIR=/usr/x86_64-w64-mingw32/lib/pkgconfig PKG_CONFIG_PATH=
-cmake -S . -B "$out/program" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${warnings[@]}" -DBUILD_TESTING=ON \
+cmake -S . -B "$out/program" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${warnings[@]}" "$emulator" -DBUILD_TESTING=ON \
     -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt;$out/googletest-install" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$out/program-configure.log" \
     || { tail -n 40 "$out/program-configure.log" >&2; exit 1; }
@@ -59,10 +62,15 @@ cmake --build "$out/program" -j "$jobs" >"$out/program-build.log" 2>&1 \
     || { grep -m5 -A10 'error' "$out/program-build.log" >&2; exit 1; }
 echo "built in $((SECONDS - program_started)) s" >&2
 # The windows show on an X server of their own; the estimate's tests ran above.
-# Under load a wine process now and then hangs as it exits, its test passed
-# (seen at 2 cores): a test that times out runs again, one that fails does not.
-tools/test-harness/with-xvfb.sh ctest --test-dir "$out/program" -L window -j "$jobs" --output-on-failure \
-    --repeat after-timeout:3
+tools/test-harness/with-xvfb.sh ctest --test-dir "$out/program" -L window -j "$jobs" --output-on-failure
+
+# Every character the window shows drawn on scaled screens too, where Qt
+# draws text with DirectWrite instead of GDI.
+for dpi in 144 192; do
+    tools/windows/wine-prefix.sh "$out/wine-$dpi" "$dpi"
+    WINEPREFIX=$out/wine-$dpi tools/test-harness/with-xvfb.sh tools/windows/wine-test.sh "$out/program/calc_tests.exe" \
+        --gtest_filter='Glyphs.*'
+done
 
 # Where qt_standard_project_setup puts every program on Windows: the build's top folder.
 calc=$out/program/trevalon-calc.exe
@@ -70,6 +78,7 @@ one_label=$out/program/minimal_window.exe
 
 step "the program end to end under wine"
 tools/test-harness/with-xvfb.sh tools/windows/end-to-end.sh "$calc"
+tools/test-harness/with-xvfb.sh tools/windows/fixed-border.sh "$calc"
 tools/test-harness/with-xvfb.sh ui/tests/enter_on_buttons.sh wine "$calc"
 tools/test-harness/with-xvfb.sh tools/windows/startup-failure.sh "$calc" "$out/program/trevalon-calc-without-form.exe" \
     "$out/program/trevalon-calc-failing-form.exe"

@@ -16,36 +16,24 @@ program=$1
 without_form=$2
 failing_form=$3
 source "$(dirname "$0")/../test-harness/calc-window.sh"
-require wine xdotool xclip openbox
+require wine xdotool xclip xwininfo openbox
 prefix=${WINEPREFIX:?}-startup-failure
 rm -rf "$prefix"
 cp -a "$WINEPREFIX" "$prefix"
 trap 'kill "${app:-}" 2>/dev/null || true; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     end_processes ${manager:-}; rm -rf "$prefix"' EXIT
-# visible_window PATTERN SECONDS: the id of a visible window whose name
-# matches, looked for again until SECONDS have passed: xdotool ends with an X
-# error when a window it looks at is destroyed meanwhile, as wine's
-# short-lived windows are.
-visible_window() {
-    local id deadline=$((SECONDS + $2))
-    until id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.2
-    done
-    echo "$id"
-}
-
 WINEPREFIX=$prefix wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d nonesuch /f >/dev/null 2>&1
 WINEPREFIX=$prefix wineserver --wait
 start_window_manager
+box_closed() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 WINEPREFIX=$prefix wine "$program" </dev/null >/dev/null 2>&1 &
 app=$!
 for which in Qt\'s program\'s; do
-    box=$(visible_window '^trevalon-calc$' 60) || fail "no message box titled trevalon-calc: the $which"
+    box=$(find_window 60 trevalon-calc) || fail "no message box titled trevalon-calc: the $which"
     xdotool windowactivate --sync "$box" key Return
-    until_true 20 sh -c "! xdotool search --onlyvisible --name '^trevalon-calc$' | grep -qx '$box'" \
-        || fail "the $which box stayed open"
+    # Closed once it is no longer shown, or no longer there at all.
+    until_true 20 box_closed "$box" || fail "the $which box stayed open"
 done
 wait_for_end "$app" 20 || fail "program still running once the boxes were closed"
 app=
@@ -62,7 +50,7 @@ for case in "${cases[@]}"; do
     what=$(basename "$program")
     wine "$program" </dev/null >/dev/null 2>&1 &
     app=$!
-    box=$(visible_window '^Тревалон$' 60) || fail "$what: no error box titled Тревалон"
+    box=$(find_window 60) || fail "$what: no error box titled Тревалон"
     text=""
     for _ in $(seq 50); do
         xdotool windowactivate --sync "$box" key --clearmodifiers ctrl+c

@@ -1,4 +1,5 @@
 // The calculator window as the form description builds it.
+#include "vcl/design_font.h"
 #include "test_support.h"
 #include "ui/calc.h"
 
@@ -264,7 +265,9 @@ TEST_F(Window, FontsAreAsDesigned)
     EXPECT_TRUE(title.underline());
     EXPECT_EQ(title.pixelSize(), 16);
 
-    EXPECT_EQ(form.StatusBar1->font().family(), QToolTip::font().family());
+    // The tool-tip face, unless it draws some character wrongly here.
+    EXPECT_EQ(form.StatusBar1->font().family(),
+              drawsEveryCharacter(QToolTip::font()) ? QToolTip::font().family() : family);
     EXPECT_EQ(form.StatusBar1->font().pointSizeF(), QToolTip::font().pointSizeF());
 }
 
