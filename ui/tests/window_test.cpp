@@ -1,7 +1,7 @@
 // The calculator window as the form description builds it.
-#include "vcl/design_font.h"
 #include "test_support.h"
 #include "ui/calc.h"
+#include "vcl/design_font.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
