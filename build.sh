@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Sets up, builds and runs the calculator on Debian or Ubuntu.
 #   ./build.sh run          install what is missing, build, start the calculator
 #   ./build.sh test         install what is missing, build, run every test

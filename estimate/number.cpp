@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "estimate/number.h"
 
 #include <limits>

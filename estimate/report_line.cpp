@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "estimate/report_line.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/calc.h"
 #include "vcl/application.h"
 
@@ -6,7 +7,7 @@
 
 using namespace Vcl;
 
-// The program takes no command line: not even the toolkit's own options.
+// The program takes no command line: not even Qt's own options.
 // A start-up that fails, whatever it throws, is shown and ends the program
 // with exit code 1, so that whoever started it learns of the failure too.
 int Vcl::ProgramMain()

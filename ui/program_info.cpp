@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's name, version and desktop entry id, as the build gives them:
 // linked into the program and into everything that runs its window.
 #include "vcl/application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/accessibility.h"
 
 #include "vcl/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/align.h"
 
 #include <QLayout>
@@ -110,7 +111,7 @@ void AlignLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
     // A container shorter than its stacked controls clips them at its foot
-    // rather than squeezing them: the toolkit would cut a control placed
+    // rather than squeezing them: Qt would cut a control placed
     // above the container's top to nothing, and the layout keeps the height
     // it finds.
     QRect whole = rect;
@@ -153,7 +154,7 @@ QSize AlignLayout::stackedSize() const
     return {margins.left() + margins.right(), margins.top() + margins.bottom() + height};
 }
 
-// The toolkit adds the container's own margins to what its layout asks for,
+// Qt adds the container's own margins to what its layout asks for,
 // though this layout works inside the whole rectangle: they are taken back
 // off here.
 QSize AlignLayout::withoutContainerMargins(QSize size) const

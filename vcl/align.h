@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QObject>
@@ -16,7 +17,7 @@ enum TAlign { alNone, alTop, alBottom, alClient };
 Q_ENUM_NS(TAlign)
 
 // Gives every container of the form that holds aligned controls a layout
-// that keeps them so from now on, with the toolkit's layout machinery. The
+// that keeps them so from now on, with Qt's layout machinery. The
 // form must still have its designed size: the designed rectangles fix the
 // margins that the aligned controls keep inside their parent. The stacked
 // controls keep their heights, and a filling one the minimum height set on

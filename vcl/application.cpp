@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/application.h"
 
 #include "vcl/accessibility.h"
@@ -53,9 +54,9 @@ void TApplication::Initialize()
     // Run ends when the main form closes, not when the last window does.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    // The toolkit's own texts in Russian: from the program's resources where
-    // it carries them (a toolkit linked in has no translations folder on the
-    // user's machine), else from the toolkit's installed translations.
+    // Qt's own texts in Russian: from the program's resources where
+    // it carries them (a Qt linked in has no translations folder on the
+    // user's machine), else from Qt's installed translations.
     for (const QString &folder : {u":/translations"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
         if (translator_.load(QLocale(QLocale::Russian, QLocale::Russia), u"qtbase"_s, u"_"_s, folder)) {
             QCoreApplication::installTranslator(&translator_);
@@ -91,7 +92,7 @@ void TApplication::Terminate()
 {
     QCoreApplication::quit();
 #ifdef Q_OS_WASM
-    // In a browser the toolkit's loop never returns for the program to end:
+    // In a browser Qt's loop never returns for the program to end:
     // it ends here, once this event is handled, and its page hears of it.
     QTimer::singleShot(0, [] { emscripten_force_exit(EXIT_SUCCESS); });
 #endif

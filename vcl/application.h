@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "vcl/exception.h"
@@ -14,17 +15,17 @@ namespace Vcl {
 
 class TForm;
 
-// What the program tells the toolkit about itself.
+// What the program tells Qt about itself.
 struct TProgramInfo {
     const char *name;            // the executable's name: the window class on X11
     const char *version;         // as the version information gives it, "1.0.0.0"
     const char *desktopFileName; // the id of its desktop entry: the app id on Wayland
 };
 
-// The program's application object: it starts the toolkit, owns the forms it
+// The program's application object: it starts Qt, owns the forms it
 // creates (the first is the main form) and runs the event loop until the
 // main form is closed. The process's entry point owns it, from before the
-// program's start-up to after the toolkit is gone.
+// program's start-up to after Qt is gone.
 class TApplication : public QObject
 {
     String title() const;
@@ -36,8 +37,8 @@ public:
     ~TApplication() override;
     TApplication(const TApplication &) = delete;
 
-    // Starts the toolkit with the program's name alone: the command line
-    // has no effect on it. Loads the toolkit's Russian texts where present.
+    // Starts Qt with the program's name alone: the command line
+    // has no effect on it. Loads Qt's Russian texts where present.
     // Without a display to open a window on, says so and ends the process.
     void Initialize();
 
@@ -70,7 +71,7 @@ private:
     const TProgramInfo program_;
     std::unique_ptr<QApplication> toolkit_;
     QTranslator translator_;
-    std::vector<std::unique_ptr<TForm>> forms_; // destroyed before the toolkit
+    std::vector<std::unique_ptr<TForm>> forms_; // destroyed before Qt
 };
 
 // The application object, while the process's entry point holds it.

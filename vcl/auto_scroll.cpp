@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/auto_scroll.h"
 
 #include <QLayout>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/controls.h"
 
 #include "vcl/accessibility.h"
@@ -46,7 +47,7 @@ void TRadioButton::makeCheckedTheTabStop()
     QList<TRadioButton *> group = parentWidget()->findChildren<TRadioButton *>(Qt::FindDirectChildrenOnly);
     group.removeIf([](const TRadioButton *variant) { return !variant->autoExclusive(); });
     if (std::none_of(group.cbegin(), group.cend(), [](const TRadioButton *variant) { return variant->isChecked(); }))
-        return; // none chosen: the toolkit's stop
+        return; // none chosen: Qt's stop
     for (TRadioButton *variant : group) {
         const int policy = variant->focusPolicy();
         variant->setFocusPolicy(

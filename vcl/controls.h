@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-// The controls a form description is made of, each the toolkit's own widget
+// The controls a form description is made of, each Qt's own widget
 // under the class library's name, with the properties and methods the
 // program's handlers use.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/design_font.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ constexpr qreal designResolution = 96;
 // those made to Arial's: no face is made to the design font's own), else the
 // system's own: looked up once, and then named directly, which spares the
 // font system a search for a family it does not have.
-// Windows has the design font only as a bitmap face, which the toolkit draws
+// Windows has the design font only as a bitmap face, which Qt draws
 // for the first 256 code points alone, so that every Cyrillic text would fall
 // back to another family: there its scalable successor, drawn to the same
 // metrics, comes first. A face is taken there only where it draws every
@@ -112,7 +113,7 @@ void showDesignFonts(QWidget *form)
 
 void registerCarriedFonts()
 {
-    // A folder of the program's own: the toolkit's platform for browsers
+    // A folder of the program's own: Qt's platform for browsers
     // keeps its fallback faces under :/fonts, which are not the program's.
     const QDir fonts(u":/carried-fonts"_s);
     QString first;

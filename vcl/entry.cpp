@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The process's entry point. It holds the application object for the whole
-// run, so that the forms and then the toolkit are gone when it returns,
+// run, so that the forms and then Qt are gone when it returns,
 // before the destruction of globals, whether the program's start-up ran to
 // its end or its guard caught a failure.
-// On Windows the toolkit's own WinMain, linked into a GUI program, calls it.
+// On Windows Qt's own WinMain, linked into a GUI program, calls it.
 #include "vcl/application.h"
 
 using namespace Vcl;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/error_box.h"
 
 #include "vcl/exception.h"

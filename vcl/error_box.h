@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 namespace Vcl {
@@ -6,7 +7,7 @@ class Exception;
 
 // The error box: the exception's message, with a full stop unless it ends
 // with a character sorting at or before one, under the application's title,
-// with a stop icon and OK. Before the toolkit has started, the message goes
+// with a stop icon and OK. Before Qt has started, the message goes
 // to the standard error stream instead.
 void showErrorBox(const Exception &exception);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/form.h"
 
 #include "vcl/align.h"
@@ -75,7 +76,7 @@ void TForm::showEvent(QShowEvent *event)
     if (!shown_) {
         if (heightConstraint_ > 0 || position_ == poScreenCenter)
             new WindowPlacement(this, heightConstraint_, position_ == poScreenCenter);
-        // In a browser the toolkit itself shows a window filling its canvas,
+        // In a browser Qt itself shows a window filling its canvas,
         // which the page sizes to the window: no state to decline there.
         if (borderStyle_ == bsSingle && QGuiApplication::platformName() != "wasm"_L1)
             new NormalStateKeeper(this);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/handlers.h"
 
 #include "vcl/controls.h"

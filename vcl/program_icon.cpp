@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/program_icon.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QIcon>
@@ -5,7 +6,7 @@
 namespace Vcl {
 
 // The program's icon, from the square RGBA pictures under :/MAINICON: read
-// as they are, they need no image reader, and so none of the toolkit's image
+// as they are, they need no image reader, and so none of Qt's image
 // plug-ins.
 QIcon programIcon();
 

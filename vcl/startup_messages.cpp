@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/startup_messages.h"
 
 #include <QList>
@@ -31,7 +32,7 @@ struct HeldMessage {
 };
 
 QtMessageHandler previousHandler = nullptr;
-QMutex heldMessagesLock; // the toolkit's own threads may speak while it starts
+QMutex heldMessagesLock; // Qt's own threads may speak while it starts
 QList<HeldMessage> heldMessages;
 const char *startingProgram = "";
 
@@ -118,7 +119,7 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
     heldMessages.append({type, context.file, context.line, context.function, context.category, message});
     if (type != QtFatalMsg)
         return;
-    // The toolkit gives up when none of its platform plug-ins can open a
+    // Qt gives up when none of its platform plug-ins can open a
     // window, and would abort. Our own line first, which says what failed,
     // then whatever else Qt said on the way.
     const QString failed = whatFailed(heldMessages);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/style.h"
 
 #include "vcl/contrast.h"
@@ -57,7 +58,7 @@ void strokeOnScreenPixels(QPainter *painter, const QRect &rect, const QColor &co
         painter->restore();
         return;
     }
-    // Corners rounded to pixels, as the toolkit rounds the area a control may
+    // Corners rounded to pixels, as Qt rounds the area a control may
     // paint.
     const QRectF exact = device.mapRect(QRectF(rect));
     const int width = lineWidth(device);

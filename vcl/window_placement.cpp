@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/window_placement.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Included before any target of the web build (Qt for WebAssembly). Qt
 # builds itself without exceptions and links programs with exception catching
 # off (-s DISABLE_EXCEPTION_CATCHING=1 among the link options of its platform

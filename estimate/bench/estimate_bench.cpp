@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The estimate with every row chosen, against the floor of writing the same
 // lines with snprintf into a ready buffer. Prints the ratio of the two.
 #include "estimate/estimate.h"

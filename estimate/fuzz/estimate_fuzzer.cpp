@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for number parsing and the estimate. The input's first
 // three bytes choose the check boxes and the variant; the rest, split at
 // '|', fills the four number fields.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // parseNumber against a deliberately plain model of the same rule, over a
 // million random texts weighted toward what makes parsing go wrong.
 #include "estimate/number.h"

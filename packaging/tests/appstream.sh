@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the packaging tests. validate_metainfo FILE: appstreamcli's
 # validation, failing on any error or warning but the accepted ones below.

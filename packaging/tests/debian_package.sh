@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package, checks its version, dependencies and contents,
 # and has lintian check it.
 # Usage: debian_package.sh BUILD_DIR APP_ID

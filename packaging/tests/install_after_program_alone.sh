@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Configures a fresh build that sees only Qt and CMake (no GoogleTest, no
 # benchmark library, no rsvg-convert), builds the program alone and checks
 # that installing it gives every file a desktop needs.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Installs the built project into a scratch prefix and validates what a
 # desktop picks up from it. Usage: installed_files.sh BUILD_DIR APP_ID
 set -euo pipefail

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: MIT
 ; The Windows installer: the program for the current user (no administrator
 ; rights needed), a Start-menu entry, and an uninstaller listed under
 ; "Apps and Features" that removes everything the installer wrote.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Makes a minimal Debian system of one release and runs a command in it, with
 # this project's folder at /project (read-only). Usage:
 #   debian-system.sh [--clone] RELEASE [COMMAND [ARGUMENT...]]

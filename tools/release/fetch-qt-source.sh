@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Unpacks Debian's source of qt6-base, the version of the installed
 # qt6-base-dev (the host tools a cross build of Qt runs), into DEST, and
 # prints the folder it made. apt is pointed at a sources list and package

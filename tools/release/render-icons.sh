@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Renders the program's icons from ui/icon/trevalon-calc.svg. The results are
 # committed, so that building needs none of these tools: run this after
 # changing the picture, and commit what it writes.

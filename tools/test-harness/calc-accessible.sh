@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the scripts that drive the calculator's window where nothing can
 # move a pointer (a headless Wayland compositor): its controls are found and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2034 # its settings are for the scripts that source it
 # Sourced by the scripts that drive the calculator's window in X.
 # shellcheck source=tools/test-harness/harness.sh # checked from the project's top

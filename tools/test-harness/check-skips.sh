@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Fails, naming each test and the reason it gave, when a test skipped that
 # tools/test-harness/expected-skips does not expect to skip on this system; lists the
 # expected skips it saw. Reads ctest's JUnit report (--output-junit).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2034 # status and bus are left for the scripts that source it
 # Sourced by the test scripts: what they share, whether or not they drive the
 # window (calc-window.sh, calc-accessible.sh source this too).

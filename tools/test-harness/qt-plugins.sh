@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the tests that look for one of Qt's plug-ins. A plug-in is known
 # by what it is: the keys in its metadata ("xcb", "wayland", "gtk3", "ibus"),

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Makes a picture of weston's whole screen with the window and a report in
 # it, the window's controls used over the accessibility bus.
 # Usage: with-weston.sh screenshot-wayland.sh PROGRAM OUTPUT.png

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Makes a picture of the window with a report in it: the window alone, as
 # the README shows it, or with SCALE the whole screen under a window manager
 # (openbox), the program scaled by that factor.

@@ -1,6 +1,7 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Pictures of the window alone, a report in it, at the scales 1 to 2 in steps
-# of 0.25 (the toolkit's scale factor), and at 1.5 set as desktops set it,
+# of 0.25 (Qt's scale factor), and at 1.5 set as desktops set it,
 # by the font resolution (Xft.dpi: 144), in the desktop's light and dark
 # colour schemes (the GTK platform theme with Adwaita and Adwaita:dark):
 # OUTDIR/window-SCHEME-SCALE.png and OUTDIR/window-SCHEME-dpi144.png, and

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Runs a command against a fresh headless weston (drawn in software, its
 # screen WESTON_SCREEN device pixels, 1024x768 unless set, at the whole
 # scale WESTON_SCALE, 1 unless set) with a runtime directory and session bus of its own, which
@@ -7,7 +8,7 @@
 # where weston is not installed.
 # Usage: [WESTON_SCREEN=WxH] [WESTON_SCALE=N] with-weston.sh COMMAND [ARGUMENT...]
 set -euo pipefail
-# Window titles are Russian: in the C locale the toolkit writes the X
+# Window titles are Russian: in the C locale Qt writes the X
 # title in Latin-1, which no search for «Тревалон» matches.
 export LC_ALL=C.UTF-8
 source "$(dirname "$0")/harness.sh"

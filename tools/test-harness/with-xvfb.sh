@@ -1,9 +1,10 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Runs a command against a fresh Xvfb server on a free display, which ends
 # with the command. Usage: with-xvfb.sh COMMAND [ARGUMENT...]
 # XVFB_SCREEN gives the screen's size, WIDTHxHEIGHT (1024x768).
 set -euo pipefail
-# Window titles are Russian: in the C locale the toolkit writes the X
+# Window titles are Russian: in the C locale Qt writes the X
 # title in Latin-1, which no search for «Тревалон» matches.
 export LC_ALL=C.UTF-8
 source "$(dirname "$0")/harness.sh"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # build.sh stops before installing anything when the CMake or Qt that apt
 # offers is too old, and names each one; with new enough ones it goes on to
 # install. dpkg-query, apt-cache and apt-get are stand-ins that report the

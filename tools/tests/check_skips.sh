@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # tools/test-harness/check-skips.sh on small ctest reports: a skip passes only where the
 # list expects it on this system, and the reason the test gave is named.
 # Usage: check_skips.sh SOURCE_DIR

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Every shell script of the project is clean under shellcheck, the sourced
 # helpers followed (settings in .shellcheckrc): each *.sh outside the build
 # folders, with build.sh and .ci/run.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Puts one program's site together: the page as index.html, the program's
 # .js and .wasm, the icon, the notices the program owes in licences/ (the
 # files the Windows downloads carry, see tools/release/notices.sh, for the parts of

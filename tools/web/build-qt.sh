@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Builds Qt for the web (WebAssembly, static, single-threaded) from Debian's
 # source of the installed Qt, once: the result is kept in the cache under a
 # name made of Qt's version, emscripten's version and a hash of the options,

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The calculator as a web site: Qt for the web (built once, cached), the
 # program, its page, and the site under build-web/site; the one-label window
 # and the test build beside it; the program's and Qt's sources beside them. Then, by the first argument:

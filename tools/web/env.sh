@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2034 # its settings are for the scripts that source it
 # Sourced by the web build's scripts: the cache folder, Debian's emscripten
 # laid out as the SDK folder Qt's build files look for, and Debian's node

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """What the site costs, against the one-label window built and served the
 same way: the bytes a browser transfers (the brotli copies), and the time from
 navigation to the first whole frame in headless Chromium, the median of RUNS

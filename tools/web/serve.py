@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Serves a built site on 127.0.0.1 as any static web server would be set up
 for it: .wasm as application/wasm, the precompressed .br or .gz copy of a
 file to a browser that accepts that encoding (with Content-Encoding), and

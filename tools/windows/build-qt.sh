@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Builds Qt for 64-bit Windows, static, from Debian's source of the installed
 # qt6-base (the host's moc, rcc and uic are the ones the build runs), into a
 # cache folder keyed by the version and the options below, and prints the
@@ -10,8 +11,8 @@ cache=$1
 jobs=${2:-$(nproc)}
 toolchain=$(cd "$here/../../cmake" && pwd)/mingw-w64-x86_64.cmake
 
-# Only what the program uses: Widgets and Test, fonts through GDI (the
-# toolkit's default on Windows); bundled libraries, so that the program needs
+# Only what the program uses: Widgets and Test, fonts through GDI (Qt's
+# default on Windows); bundled libraries, so that the program needs
 # nothing but Windows' own DLLs. Debian's source drops the tablet library
 # (wintab).
 options=(

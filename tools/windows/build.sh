@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The Windows build, made and proven here: estimate/ cross-built and tested
 # under wine; Qt for Windows built once into the cache; the program and its
 # window tests built against it and run under wine in Xvfb; the program

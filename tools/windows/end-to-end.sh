@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The Windows program under wine, used as a person would: find the window,
 # press "Подсчитать", read the report back through the clipboard, press
 # "Выход", and the program ends with 0. The wine prefix is WINEPREFIX's.

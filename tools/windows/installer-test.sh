@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The installer tried as a user would, under wine in a prefix of its own.
 # Silently: it installs the zip's files (the readme one of its own, which
 # tells an installed copy's story), every text as Notepad of Windows 8.1

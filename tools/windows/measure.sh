@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The Windows program against the least any Qt window that shows words costs
 # (the one-label window, built the same way): the time from start to the
 # mapped window under wine, as medians of RUNS (11) alternating pairs, and

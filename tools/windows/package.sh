@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # What Windows users download, into OUT: a zip (the program, stripped; the
 # notices it owes, see tools/release/notices.sh; a short readme in Russian) and an
 # installer made by NSIS from the same files, with a readme of its own; and

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # A picture of the Windows program under wine, under a window manager: the
 # window with a report in it and the report pane's context menu open. On a
 # prefix of 192 dpi (wine-prefix.sh PREFIX 192) give SCALE 2, so that the
@@ -16,7 +17,7 @@ wine "$program" &
 app=$!
 window=$(find_window 60)
 calculate_sample "$window"
-# The report pane's context menu: the toolkit's own texts, in Russian.
+# The report pane's context menu: Qt's own texts, in Russian.
 read -r x y <<<"$REPORT_PANE"
 xdotool mousemove --window "$window" $((x * WINDOW_SCALE)) $((y * WINDOW_SCALE)) click 3
 sleep 1

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The Windows program when it cannot start, and under a window manager, as
 # a person would see it; each time the program ends with 1, instead of
 # failing unseen or as a success.

@@ -1,7 +1,8 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Makes a wine prefix for running the Windows build: set up once, with wine's
 # own fonts and a metric-compatible sans in its Fonts folder (Debian's wine
-# does not load them from where it installs them), the toolkit's platform
+# does not load them from where it installs them), Qt's platform
 # named in the user's environment (wine hands no QT_* variable of Unix to a
 # Windows process), and a screen of DPI dots per inch (96).
 # Usage: wine-prefix.sh PREFIX [DPI]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // In-process: from a click on "Подсчитать" to the report being in the pane,
 // with every row chosen.
 #include "ui/calc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program and measures, from just before it is started, the time
 // until its first window is mapped on the X server, then its peak resident
 // memory once it has been idle for a second. Prints "<ms> <KiB>"; with

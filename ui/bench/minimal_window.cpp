@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least any Qt window that shows words costs: the calculator's title and
 // size, and one label of Cyrillic text. The floor of the start-up benchmark.
 #include <QApplication>

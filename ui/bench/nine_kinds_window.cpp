@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least this window's design can cost: the calculator's title, size and
 // fonts, and one control of each of the nine kinds it is made of, placed as
 // the calculator places them and built in code. The second floor of the

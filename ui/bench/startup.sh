@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Start-up of the calculator against two floors on the same X server: the
 # one-label window (what any Qt window that shows words costs) and the
 # nine-kinds window (one control of each kind the calculator is made of, with

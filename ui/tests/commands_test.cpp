@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's three commands, pressed as a user presses them.
 #include "recorded_reports.h"
 #include "test_support.h"
@@ -307,9 +308,9 @@ TEST_F(Commands, PaneMenuSpeaksRussian)
     const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!QDir(translations).exists(QStringLiteral("qtbase_ru.qm"))
         && !QFile::exists(QStringLiteral(":/translations/qtbase_ru.qm")))
-        GTEST_SKIP() << "the toolkit's Russian translation (qtbase_ru.qm) is not installed in "
+        GTEST_SKIP() << "Qt's Russian translation (qtbase_ru.qm) is not installed in "
                      << translations.toStdString();
-    // Every item, not one: the program loads the toolkit's Russian texts
+    // Every item, not one: the program loads Qt's Russian texts
     // whatever the system's language, and all of them.
     std::unique_ptr<QMenu> menu(form.Edit->createStandardContextMenu());
     QStringList texts;

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The built program in a real X server, used as a person would: find the
 # window, press "Подсчитать", read the report, press "Выход".
 # Usage: with-xvfb.sh end_to_end.sh PROGRAM
@@ -10,7 +11,7 @@ trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 require xdotool xclip xwininfo xprop
 
-# The toolkit's own options must change nothing: the window still appears
+# Qt's own options must change nothing: the window still appears
 # on this display, laid out left to right (else "Выход" would be missed),
 # and no help text is printed.
 "$program" -platform offscreen -reverse --help >"$work/out.log" 2>&1 &

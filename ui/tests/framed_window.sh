@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Under a window manager that frames the window, the whole window, frame
 # included, is 550 pixels high (times the screen's scale), or as high as the
 # screen's free area where that is less, and it stands in the middle of the
@@ -12,7 +13,7 @@
 set -euo pipefail
 program=$1
 scale=${2:-1}
-# times_scale N: N device pixels at the scale, rounded as the toolkit rounds.
+# times_scale N: N device pixels at the scale, rounded as Qt rounds.
 times_scale() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d\n", n * s + 0.5 }'; }
 # A frame of odd pixels on a scaled screen is rounded to whole logical
 # pixels, which may leave the outer height up to a logical pixel short.
@@ -30,7 +31,7 @@ start_window_manager --config-file "$work/rc.xml"
 # Set while the window manager is connected: the server forgets its
 # resources whenever its last client leaves.
 if [ "${3:-}" = dpi ]; then
-    # As xrdb writes it: the toolkit reads "Xft.dpi:" followed by a tab.
+    # As xrdb writes it: Qt reads "Xft.dpi:" followed by a tab.
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%d\n' "$(times_scale 96)")"
     unset QT_SCALE_FACTOR
 else

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // An empty window that reads its icon from a file, as most programs do.
-// Given a Windows .ico file, the toolkit can read it only through its
+// Given a Windows .ico file, Qt can read it only through its
 // image-format plug-in; the window ends with 3 if the picture cannot be read,
 // so that it is a sample that really loaded one. Usage: ICON_FILE
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # One start, "Подсчитать" (its report read back) and "Выход" under valgrind's
 # memcheck: no block lost for good may have been allocated by the program's
 # own code.
@@ -29,8 +30,8 @@ app=
 grep -q 'ERROR SUMMARY' "$log" || fail "valgrind did not finish: $(tail -5 "$log")"
 # A loss record is ours when one of the innermost frames of its stack, the
 # allocation and the few calls around it, lies in our sources. Deeper down
-# every stack passes through the program's own start-up, including the
-# toolkit's and the system's one-time allocations made on its behalf.
+# every stack passes through the program's own start-up, including
+# Qt's and the system's one-time allocations made on its behalf.
 ours=$(awk -v sources="$sources" -v depth=6 '
     /definitely lost in loss record/ { record = $0; keep = 0; inside = 1; frames = 0; next }
     inside && /^==[0-9]+== *$/ { if (keep) print record; inside = 0; next }

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # A window the user has moved stays where it was put: dragged by its title
 # bar under a window manager (openbox), it keeps its place when it is
 # minimised and restored, when its desktop is left and come back to (both

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # When the window cannot be opened, the program says in one line of Russian
 # what failed (no display, one that does not answer, no platform plug-in of
 # that name, with those there are), without Qt's own lines that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures a picture of the calculator's window, taken on a screen scaled by
 // SCALE: whether every frame line is whole, and the contrast of the borders
 // of check boxes, radio buttons and fields (at least 3:1 against the window)
@@ -50,7 +51,7 @@ public:
     QColor background() const { return background_; }
 
     // A rectangle of the window in the picture's pixels, its corners rounded
-    // as the toolkit rounds a control's area.
+    // as Qt rounds a control's area.
     QRect pixels(const QRectF &logical) const
     {
         return QRect(

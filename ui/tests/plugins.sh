@@ -1,6 +1,7 @@
 #!/bin/bash
-# The running program loads the plug-ins a user needs and none of the
-# toolkit's image-format plug-ins. Started with the GTK platform theme and
+# SPDX-License-Identifier: MIT
+# The running program loads the plug-ins a user needs and none of
+# Qt's image-format plug-ins. Started with the GTK platform theme and
 # the ibus input method (an ibus-daemon of the test's own, so that ibus is
 # really taken, not left for the compose fallback), it is used as a person
 # would: "Подсчитать" pressed, a Cyrillic letter typed into a number field.
@@ -8,7 +9,7 @@
 # under imageformats/.
 # That last check would pass as well if it could not see a plug-in, so it is
 # first made on a small window that reads its icon from a Windows .ico file,
-# a format the toolkit reads only through its image-format plug-in (the
+# a format Qt reads only through its image-format plug-in (the
 # window fails if it cannot read it), and the check must see it.
 # Plug-ins are known by the keys in their metadata, not by file names.
 # Linux only: it reads /proc/PID/maps.
@@ -57,7 +58,7 @@ if command -v ibus-daemon >/dev/null; then
     until_true 10 ibus_call org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 \
         || fail "ibus-daemon did not start: $(cat "$work/ibus.log")"
 else
-    echo "without ibus-daemon (package ibus) the toolkit drops ibus for compose: only its loading is checked"
+    echo "without ibus-daemon (package ibus) Qt drops ibus for compose: only its loading is checked"
 fi
 
 # The check first on a window that does load the image-format plug-ins.
@@ -104,7 +105,7 @@ else
 fi
 mapped_with_key "$app" "$log" platforminputcontexts ibus || fail "ibus input method not loaded: $plugins"
 if [ -n "${ibus:-}" ]; then
-    # The toolkit loads compose only when the input method it was asked for
+    # Qt loads compose only when the input method it was asked for
     # is not usable.
     ! mapped_with_key "$app" "$log" platforminputcontexts compose \
         || fail "ibus was loaded but not taken: compose is in use: $plugins"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What a screen reader finds in the running calculator over AT-SPI.
 
 Usage: screen_reader.py PID. Prints every object it hears, with its role and

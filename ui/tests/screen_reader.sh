@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # What a screen reader hears from the running program: the window, the
 # report pane, the three buttons and the number fields, each by its Russian
 # name, and the totals after «Подсчитать» (the line the caret stands on, and

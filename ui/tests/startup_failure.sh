@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # A failure during start-up, whatever is thrown, is caught by the start-up's
 # guard: the error box says what went wrong, and after OK the program ends
 # with exit code 1.

@@ -1,7 +1,8 @@
 #!/bin/bash
-# What the toolkit warns of while it starts is said, once, as soon as it has
+# SPDX-License-Identifier: MIT
+# What Qt warns of while it starts is said, once, as soon as it has
 # started: here two settings of the environment it cannot use, one read as
-# the toolkit's graphical side starts and one as its widgets' side does.
+# Qt's graphical side starts and one as its widgets' side does.
 # Usage: with-xvfb.sh startup_messages.sh PROGRAM
 set -euo pipefail
 program=$1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real window worked hard: many commands in a row, and huge input.
 #include "test_support.h"
 #include "ui/calc.h"
@@ -75,7 +76,7 @@ TEST_F(Stress, TenThousandCalculateAndClearCyclesKeepOneReportAndFlatMemory)
         GTEST_SKIP() << "resident memory not measurable here";
     std::printf("resident after 100 cycles: %lld KiB, after 10000: %lld KiB\n", afterFirstHundred / 1024,
                 afterLast / 1024);
-    // The toolkit's caches settle within the first hundred cycles; after
+    // Qt's caches settle within the first hundred cycles; after
     // them this run grows by about 150 KiB. Half a mebibyte over 9 900
     // cycles sees a loss of 64 bytes or more per cycle; a smaller one is for
     // memcheck to find.

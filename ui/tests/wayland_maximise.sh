@@ -1,5 +1,6 @@
 #!/bin/bash
-# The toolkit's own title bar under weston offers a maximise button although
+# SPDX-License-Identifier: MIT
+# Qt's own title bar under weston offers a maximise button although
 # the window cannot be resized. Clicked, the window keeps its size and stays
 # usable: "Подсчитать" writes the report, "Выход" ends the program with 0.
 # weston runs on its X11 back end inside Xvfb, so that the pointer reaches
@@ -14,14 +15,14 @@ plugins=$2
 screenshot=${3:-}
 source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 require weston weston-screenshooter xdotool convert
-# The plug-in is libqwayland-generic.so in older versions of the toolkit,
+# The plug-in is libqwayland-generic.so in older versions of Qt,
 # libqwayland.so in newer ones.
 compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null \
     || { echo "SKIP: no Qt Wayland plug-in in $plugins/platforms" >&2; exit 77; }
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${compositor:-}" "${bus:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# A session bus of the test's own: without one the toolkit looks for the
+# A session bus of the test's own: without one Qt looks for the
 # user's, through X.
 start_private_session "$work"
 export WAYLAND_DISPLAY=wayland-maximise QT_QPA_PLATFORM=wayland

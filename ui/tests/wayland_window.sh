@@ -1,9 +1,10 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The built program under a Wayland compositor: its window names the
 # installed desktop entry as its app id, cannot be resized, is 550 pixels
-# high with the title bar the toolkit draws, and "Выход" ends the program
+# high with the title bar Qt draws, and "Выход" ends the program
 # with 0. The compositor has no input, so the button is pressed over the
-# accessibility bus. Skipped (77) where the toolkit's Wayland plug-in is not
+# accessibility bus. Skipped (77) where Qt's Wayland plug-in is not
 # installed.
 # Usage: with-weston.sh wayland_window.sh PROGRAM APP_ID QT_PLUGIN_DIRECTORY
 set -euo pipefail

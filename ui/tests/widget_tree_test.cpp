@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The window as built from its form description, against the record in
 // widget_tree.txt: for every control the description names, in the tree's
 // order, its class, name, the font it really gets, its geometry, and each
 // property the description sets, read back from the built control; then the
-// order Tab moves focus in. What the toolkit computes on its own (size hints,
+// order Tab moves focus in. What Qt computes on its own (size hints,
 // properties a newer Qt adds, its internal child widgets) is left out, so the
 // record holds on every toolkit version and style the program is built with.
 // A change that moves controls on purpose records anew
@@ -150,7 +151,7 @@ QStringList dump(const QWidget *form, const QHash<QString, QStringList> &describ
     QStringList lines;
     dumpWidget(form, described, 0, lines);
     // The controls Tab reaches, in order; a control's own inner widgets are
-    // the toolkit's.
+    // Qt's.
     lines << QStringLiteral("tab order:");
     for (const QWidget *w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
         if (described.contains(w->objectName()) && (w->focusPolicy() & Qt::TabFocus))

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The window's pictures at every scale from 1 to 2 in steps of 0.25, and at
 # 1.5 by the font resolution, in a light and a dark scheme, measured: frame lines whole, borders of boxes,
 # buttons and fields at least 3:1, texts at least 4.5:1.

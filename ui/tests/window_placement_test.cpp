@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on screens it does not fit, and asked to be maximised or
 // full-screen as its title bar asks.
 #include "test_support.h"
@@ -210,7 +211,7 @@ TEST_P(WindowStates, AreDeclinedAndTheWindowGoesOnWorking)
 }
 
 // On Windows nothing but the program itself asks a window to be full-screen,
-// and the toolkit then takes the state without the window system reporting it.
+// and Qt then takes the state without the window system reporting it.
 #ifdef Q_OS_WIN
 const auto enlargedStates = testing::Values(Qt::WindowMaximized);
 #else

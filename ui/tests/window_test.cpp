@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window as the form description builds it.
 #include "test_support.h"
 #include "ui/calc.h"
@@ -186,9 +187,9 @@ protected:
 
 // The form description places controls in the window and in its containers
 // (group boxes and panels) alone, so every child of those is a control. A
-// child of any other control is one of the toolkit's own parts of it, such as
-// the report pane's viewport and scroll bar holders, which the toolkit names
-// "qt_..."; whatever lies below such a part is the toolkit's too.
+// child of any other control is one of Qt's own parts of it, such as
+// the report pane's viewport and scroll bar holders, which Qt names
+// "qt_..."; whatever lies below such a part is Qt's too.
 void sortChildren(const QWidget *parent, bool holdsControls, QStringList &controls, QStringList &strangers)
 {
     for (const QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -443,7 +444,7 @@ TEST(GroupBox, CaptionStandsOnTheFrameAndTheRowsInsideIt)
     }
 }
 
-// Panels are heard as panes, which the toolkit would announce as mere
+// Panels are heard as panes, which Qt would announce as mere
 // frames; what else a screen reader hears, screen_reader.sh hears in the
 // running program.
 TEST(ScreenReader, HearsPanelsAsPanes)

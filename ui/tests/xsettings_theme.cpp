@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A desktop's settings daemon reduced to one setting: it owns the screen's
 // XSETTINGS selection and announces the GTK theme name Net/ThemeName, first
 // THEME, then, each time it is sent SIGHUP, the last line of THEME_FILE.

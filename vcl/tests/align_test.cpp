@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Aligned controls following their parent's size, whatever becomes of them.
 #include "fixture_forms.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: Run and the main form.
 #include "fixture_forms.h"
 

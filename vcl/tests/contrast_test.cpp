@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Contrast as the accessibility guidelines measure it, and the colours the
 // style draws borders in.
 #include "vcl/contrast.h"

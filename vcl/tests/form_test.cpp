@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Forms built from their descriptions: handlers bound by name, controls
 // bound by name, and what a handler's failure shows the user.
 #include "fixture_forms.h"

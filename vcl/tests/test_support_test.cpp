@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // answerMessageBox fails a test that waits too long for a box instead of hanging it.
 #include "test_support.h"
 

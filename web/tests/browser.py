@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Drives Debian's headless Chromium through its DevTools protocol: a page
 opened at a given size and device scale, mouse and keys sent to it, scripts
 evaluated in it, pictures of it taken, and every request, console message and

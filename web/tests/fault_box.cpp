@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layer's test form with a handler that fails after writing its line,
 // built for the browser: the error box must be shown, and the program must
 // go on once it is closed. Says on its output which box it shows and when

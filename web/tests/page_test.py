@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The calculator's page in headless Chromium, used as a person would: boxes
 ticked, counts typed, variants chosen, "Подсчитать" and "Очистить" pressed,
 and each report copied out of the pane and compared with the table of
@@ -414,7 +415,7 @@ class ErrorBox(unittest.TestCase):
 
     def test_status_line_takes_the_window_font(self):
         # The status line takes the tool-tip font, which in a page must be the
-        # window's: the carried face, not the toolkit's own fallback, at the
+        # window's: the carried face, not Qt's own fallback, at the
         # size the form is drawn in.
         browser = self.browser
         until(lambda: any(line.startswith("tool-tip font:") for line in browser.console()), 10, "the font")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a test program's tests inside a real application object, offscreen
 // unless a platform is named. The test program defines its Program.
 #include "vcl/application.h"
