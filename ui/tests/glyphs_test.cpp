@@ -94,19 +94,6 @@ Drawn draw(const QFont &font, QChar character, qreal ratio)
     return {outlineInk ? double(coveredInk) / outlineInk : 1, face.familyName()};
 }
 
-QString captionOf(const QWidget *control)
-{
-    if (auto *box = qobject_cast<const QGroupBox *>(control))
-        return box->title();
-    if (auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    if (auto *status = qobject_cast<const QStatusBar *>(control))
-        return status->currentMessage();
-    return {};
-}
-
 // What each control shows: its caption, and in the fields and the report
 // pane every character a report is made of (a report pasted into a field
 // included).

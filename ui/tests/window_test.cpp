@@ -117,23 +117,6 @@ QList<RecordedControl> recordedControls()
     return recordedTree().controls.mid(1);
 }
 
-QString captionOf(const QWidget *control)
-{
-    if (auto *box = qobject_cast<const QGroupBox *>(control))
-        return box->title();
-    if (auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    if (auto *edit = qobject_cast<const QLineEdit *>(control))
-        return edit->text();
-    if (auto *pane = qobject_cast<const QTextEdit *>(control))
-        return pane->toPlainText();
-    if (auto *status = qobject_cast<const QStatusBar *>(control))
-        return status->currentMessage();
-    return {};
-}
-
 // The caption as recorded: a group box's title, a status line's text, any
 // other control's text, or none.
 QString recordedCaption(const RecordedControl &control)

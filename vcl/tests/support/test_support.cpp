@@ -4,6 +4,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -46,4 +51,21 @@ ShownBox answerMessageBox(const std::function<void()> &action, std::chrono::mill
     poll.start();
     action();
     return seen;
+}
+
+QString captionOf(const QWidget *control)
+{
+    if (auto *box = qobject_cast<const QGroupBox *>(control))
+        return box->title();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (auto *pane = qobject_cast<const QTextEdit *>(control))
+        return pane->toPlainText();
+    if (auto *status = qobject_cast<const QStatusBar *>(control))
+        return status->currentMessage();
+    return {};
 }

@@ -30,6 +30,13 @@ inline QString kindOf(const QObject *object)
     return name.mid(name.lastIndexOf(u':') + 1);
 }
 
+class QWidget;
+
+// The text a control shows as its caption: a box's title, a button's or a
+// label's text, a field's or the report pane's text, the status line's
+// message; none for the rest.
+QString captionOf(const QWidget *control);
+
 // What a modal message box opened by an action showed.
 struct ShownBox {
     bool shown = false;
