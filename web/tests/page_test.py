@@ -314,8 +314,11 @@ class PageMessages(unittest.TestCase):
             browser.call("Emulation.setScriptExecutionDisabled", value=True)
             browser.open(self.site_without())
             browser.wait_for("document.readyState === 'complete'")
-            self.assertEqual(browser.evaluate("document.body.innerText.trim()"),
+            # The window's place says only that; the licences stay linked below it.
+            self.assertEqual(browser.evaluate("document.getElementById('screen').innerText.trim()"),
                              "Для работы калькулятора в браузере нужно включить JavaScript.")
+            self.assertEqual(browser.evaluate("document.querySelector('footer a').getAttribute('href')"),
+                             "licences/index.html")
 
 
 class KeptSite(unittest.TestCase):
