@@ -170,6 +170,8 @@ class CalculatorPage(unittest.TestCase):
         # Only the closed panel: the window neither drawn nor read out.
         self.assertEqual(browser.evaluate("getComputedStyle(document.getElementById('window')).display"), "none")
         self.assertTrue(browser.accessibility_ignored("#window"))
+        os.makedirs(SCREENSHOTS, exist_ok=True)
+        browser.screenshot(os.path.join(SCREENSHOTS, "page-closed.png"))
         browser.evaluate("document.querySelector('#message button').click()")
         browser.wait_for("document.body?.dataset.state === 'running'")
         self.press(browser, centre("BitBtn2"))
