@@ -24,6 +24,25 @@ find_window() {
     [ -n "$found" ] && echo "$found"
 }
 
+# client_geometry WINDOW: the client area's place and size on the screen:
+# X Y WIDTH HEIGHT.
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# is_framed WINDOW: whether the window manager has put its frame round it.
+is_framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= '; }
+
+# has_settled WINDOW: framed and fitted to its frame, the same place and size
+# twice running, half a second apart.
+has_settled() {
+    local before
+    before=$(client_geometry "$1")
+    sleep 0.5
+    [ "$(client_geometry "$1")" = "$before" ]
+}
+
 # Where the controls are clicked within the window, from the form description.
 FIREPLACE=$(control_place CheckBox9)       # "Камин"
 HEALTH=$(control_place CheckBox10)         # "регенерация здоровья на"

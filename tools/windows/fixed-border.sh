@@ -16,21 +16,8 @@ start_window_manager
 wine "$program" &
 app=$!
 window=$(find_window 60) || fail "no window titled Тревалон"
-framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= '; }
-until_true 20 framed || fail "the window manager did not frame the window"
-# The client's place and size: X Y WIDTH HEIGHT.
-client() {
-    xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
-}
-# Settled once framed and fitted to its frame: the same place and size twice running.
-settled() {
-    local before
-    before=$(client)
-    sleep 0.5
-    [ "$(client)" = "$before" ]
-}
-until_true 20 settled || fail "the window keeps changing after it is framed"
+until_true 20 is_framed "$window" || fail "the window manager did not frame the window"
+until_true 20 has_settled "$window" || fail "the window keeps changing after it is framed"
 
 actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 for action in MOVE MINIMIZE CLOSE; do
@@ -39,7 +26,7 @@ done
 for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
     grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" && fail "allowed: $action ($actions)"
 done
-read -r x y width height < <(client)
+read -r x y width height < <(client_geometry "$window")
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q "minimum size: $width by $height" <<<"$hints" || fail "no minimum size of ${width}x$height: $hints"
 grep -q "maximum size: $width by $height" <<<"$hints" || fail "no maximum size of ${width}x$height: $hints"
@@ -51,7 +38,7 @@ xdotool mousemove $((x + width + right - 2)) $((y + height + bottom - 2)) moused
 xdotool mousemove_relative --sync 50 50
 xdotool mousemove_relative --sync 50 50 mouseup 1
 # A resize the window manager allowed would reach the window within this time.
-grown() { [ "$(client)" != "$x $y $width $height" ]; }
-until_true 2 grown && fail "the corner drag changed the window from ${width}x$height at $x,$y to $(client)"
+grown() { [ "$(client_geometry "$window")" != "$x $y $width $height" ]; }
+until_true 2 grown && fail "the corner drag changed the window from ${width}x$height at $x,$y to $(client_geometry "$window")"
 echo "fixed border under wine: ${width}x$height, allowed:" \
     "$(grep -o '_NET_WM_ACTION_[A-Z_]*' <<<"$actions" | sed 's/_NET_WM_ACTION_//' | tr '\n' ' ')"

@@ -36,20 +36,9 @@ app=$!
 window=$(find_window) || fail "no window titled Тревалон"
 
 # The client area's place on the screen: X Y.
-client_place() {
-    xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-        END { print x, y }'
-}
-framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= '; }
-until_true 10 framed || fail "the window manager did not frame the window"
-# Settled once framed and fitted to its frame: the same place twice running.
-settled() {
-    local before
-    before=$(client_place)
-    sleep 0.5
-    [ "$(client_place)" = "$before" ]
-}
-until_true 10 settled || fail "the window keeps moving after it is framed"
+client_place() { client_geometry "$window" | cut -d' ' -f1,2; }
+until_true 10 is_framed "$window" || fail "the window manager did not frame the window"
+until_true 10 has_settled "$window" || fail "the window keeps moving after it is framed"
 read -r start_x start_y < <(client_place)
 
 # Dragged by its title bar, as a user moves a window, 180 to the left and 60
@@ -66,7 +55,7 @@ read -r moved_x moved_y < <(client_place)
 # it was moved to for as long as it takes the program to handle the expose.
 still_in_place() {
     until_true 5 xdotool search --onlyvisible --name '^Тревалон$' >/dev/null || fail "$1: the window is not visible again"
-    until_true 5 settled || true
+    until_true 5 has_settled "$window" || true
     [ "$(client_place)" = "$moved_x $moved_y" ] \
         || fail "$1: the window moved from $moved_x,$moved_y to $(client_place)"
 }
