@@ -223,9 +223,9 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
         return;
     case PE_IndicatorRadioButton:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (focusShown)
+        if (focusShown) {
             strokeRadioFocus(painter, option->rect, option->palette);
-        if (!focusShown && baseStyle()->inherits("QFusionStyle")) {
+        } else if (baseStyle()->inherits("QFusionStyle")) {
             // Fusion's circle drawn again at Fusion's geometry, in the
             // border's colour, three quarters of a screen pixel wider, so that
             // its smoothed edge keeps the colour all round, where it runs
