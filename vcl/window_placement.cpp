@@ -30,7 +30,12 @@ QRect freeAreaOf(const QScreen *screen)
 {
     QRect free = screen->availableGeometry();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
-    // Qt 6.11 (not 6.8) scales the free area's size but not its offset from the screen's corner.
+    // No Qt bug report found: Qt 6.11 on X11 (not 6.8; 6.9 and 6.10 untried),
+    // with a scale that Qt applies itself (QT_SCALE_FACTOR, Xft.dpi), scales
+    // the free area read as the screen is set up in size but not in its offset
+    // from the screen's corner; framed_window_2x and its scaled kin, whose
+    // window manager keeps a margin of 30, find the frame off its place
+    // without this.
     const QRect whole = screen->geometry();
     if (!whole.contains(free)) {
         const qreal ratio = screen->devicePixelRatio();
@@ -125,12 +130,15 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
     if (!(states & enlargedStates))
         return false;
     handle->setWindowStates(states & ~enlargedStates);
-    // Qt's Wayland plug-in acks the state before a fixed-size window can decline it (6.4 to 6.11).
-    // The compositor then holds any frame of another size than the state's
-    // to be an error, nor does it offer the normal state again, for the
-    // window never showed the other: the window draws nothing more in this
-    // role, and is shown afresh, in its normal state, once this report has
-    // been handled.
+    // No Qt bug report found: Qt's Wayland plug-in (6.4, 6.8 and 6.11) acks a
+    // maximised or full-screen configure before the window hears of the
+    // state, so a fixed-size window cannot decline it; without what follows,
+    // weston ends wayland_states' program for a protocol error or never shows
+    // its window again. The compositor holds any frame of another size than
+    // the state's to be an error, nor does it offer the normal state again,
+    // for the window never showed the other: the window draws nothing more in
+    // this role, and is shown afresh, in its normal state, once this report
+    // has been handled.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !recreating_) {
         recreating_ = true;
         window_->setUpdatesEnabled(false);
@@ -139,7 +147,10 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
             [this] {
                 window_->hide();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-                // Qt 6.8 and 6.11 (not 6.4) give a fixed-size window the state's size.
+                // No Qt bug report found: Qt's Wayland plug-in 6.8 and 6.11 (not
+                // 6.4; 6.5 to 6.7 untried) gives even a fixed-size window the
+                // size of the state it took; wayland_maximise finds the window
+                // 526x550 again only so.
                 window_->resize(window_->minimumSize());
 #endif
                 window_->show();
