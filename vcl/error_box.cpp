@@ -20,8 +20,7 @@ namespace {
 // its layout is asked for the width of the whole title besides them, once.
 void makeRoomForTheTitle(QMessageBox *box)
 {
-    constexpr int titleBarExtras = 3 * 24 + 16; // three buttons of 24 pixels, the icon and the edges
-    const int wanted = box->fontMetrics().horizontalAdvance(box->windowTitle()) + titleBarExtras;
+    const int wanted = box->fontMetrics().horizontalAdvance(box->windowTitle()) + errorBoxTitleBarExtras;
     auto *spacer = new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) // a row of its own below the rest
         grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());

@@ -11,4 +11,9 @@ class Exception;
 // to the standard error stream instead.
 void showErrorBox(const Exception &exception);
 
+// What the error box allows beside its title's text for the rest of the
+// window system's title bar, which no part of Qt measures: the icon, three
+// buttons of 24 pixels and the edges.
+inline constexpr int errorBoxTitleBarExtras = 3 * 24 + 16;
+
 } // namespace Vcl

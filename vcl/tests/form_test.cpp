@@ -3,6 +3,7 @@
 // bound by name, and what a handler's failure shows the user.
 #include "fixture_forms.h"
 #include "test_support.h"
+#include "vcl/error_box.h"
 #include "vcl/handlers.h"
 
 #include <QTest>
@@ -139,7 +140,7 @@ TEST_F(Handlers, ErrorBoxIsWideEnoughForItsTitle)
     const ShownBox box = clickOwn();
     ASSERT_TRUE(box.shown);
     // The title, with room for the title bar's icon and three buttons.
-    EXPECT_GE(box.width, QFontMetrics(QApplication::font()).horizontalAdvance(box.title) + 3 * 24 + 16);
+    EXPECT_GE(box.width, QFontMetrics(QApplication::font()).horizontalAdvance(box.title) + errorBoxTitleBarExtras);
 }
 
 struct FullStopCase {
