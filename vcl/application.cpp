@@ -56,9 +56,11 @@ void TApplication::Initialize()
 
     // Qt's own texts in Russian: from the program's resources where
     // it carries them (a Qt linked in has no translations folder on the
-    // user's machine), else from Qt's installed translations.
+    // user's machine), else from Qt's installed translations. Named by its
+    // file: Qt has one Russian translation, and asked by locale it would
+    // look for a file under each of the locale's names in turn.
     for (const QString &folder : {u":/translations"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
-        if (translator_.load(QLocale(QLocale::Russian, QLocale::Russia), u"qtbase"_s, u"_"_s, folder)) {
+        if (translator_.load(u"qtbase_ru"_s, folder)) {
             QCoreApplication::installTranslator(&translator_);
             break;
         }
