@@ -33,9 +33,9 @@ QRect freeAreaOf(const QScreen *screen)
     // No Qt bug report found: Qt 6.11 on X11 (not 6.8; 6.9 and 6.10 untried),
     // with a scale that Qt applies itself (QT_SCALE_FACTOR, Xft.dpi), scales
     // the free area read as the screen is set up in size but not in its offset
-    // from the screen's corner; framed_window_2x and its scaled kin, whose
-    // window manager keeps a margin of 30, find the frame off its place
-    // without this.
+    // from the screen's corner; framed_window_2x and its scaled kin, under a
+    // window manager that keeps a margin of 30, check the frame's place
+    // against that margin.
     const QRect whole = screen->geometry();
     if (!whole.contains(free)) {
         const qreal ratio = screen->devicePixelRatio();
@@ -149,8 +149,8 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
                 // No Qt bug report found: Qt's Wayland plug-in 6.8 and 6.11 (not
                 // 6.4; 6.5 to 6.7 untried) gives even a fixed-size window the
-                // size of the state it took; wayland_maximise finds the window
-                // 526x550 again only so.
+                // size of the state it took; wayland_maximise checks that the
+                // window is 526x550 again after its maximise button is clicked.
                 window_->resize(window_->minimumSize());
 #endif
                 window_->show();
