@@ -7,7 +7,8 @@ form description, the reports from the table of expected reports
 (estimate/tests/reports.txt): every box by its caption with its checked
 state, the variants grouped per group box with one checked in each, the
 number fields named after their boxes with their text as value, the three
-buttons, the report pane as read-only multi-line text, and the totals in a
+buttons, the report pane as multi-line text holding the report line by line
+(as editable as the window's), and the totals in a
 polite live region. The cases are then worked through the mirrored
 controls alone, as a screen-reader user works them.
 
@@ -34,7 +35,8 @@ ENABLE_BUTTON = "Enable Screen Reader"
 def read_form(path):
     """The controls a screen reader should find, from the form description:
     {"boxes": {name: (caption, checked)}, "groups": [(title, [(name, caption, checked)])],
-     "fields": {name: caption of the box on its row}, "buttons": [caption], "report": name}"""
+     "fields": {name: caption of the box on its row}, "buttons": [caption], "report": name,
+     "report_read_only": whether the user may not type into the pane}"""
     form = {"boxes": {}, "groups": [], "fields": {}, "buttons": [], "report": None}
 
     def text(widget, name):
@@ -68,7 +70,9 @@ def read_form(path):
             elif kind == "TBitBtn":
                 form["buttons"].append(text(child, "text"))
             elif kind == "TRichEdit":
+                read_only = child.find("./property[@name='readOnly']/bool")
                 form["report"] = text(child, "accessibleName")
+                form["report_read_only"] = read_only is not None and read_only.text == "true"
             walk(child)
 
     walk(ElementTree.parse(path).getroot().find("widget"))
@@ -221,14 +225,16 @@ class ScreenReaderLayer(unittest.TestCase):
         self.assertEqual([tree.name(tree.one("button", caption)) for caption in FORM["buttons"]], FORM["buttons"])
         self.assertEqual(tree.find("button", ENABLE_BUTTON), [])
         pane = self.report_pane(tree)
+        # Multi-line, and as editable as the window's pane.
         self.assertEqual((self.value(pane), tree.property(pane, "multiline"), tree.property(pane, "readonly")),
-                         ("", True, True))
+                         ("", True, FORM["report_read_only"]))
 
         self.press(tree.one("button", CALCULATE))
         lines = CASES["StartUp"]["lines"]
         tree = self.wait(self.report_is(lines), "the report in the pane")
         pane = self.report_pane(tree)
-        self.assertEqual((tree.property(pane, "multiline"), tree.property(pane, "readonly")), (True, True))
+        self.assertEqual((tree.property(pane, "multiline"), tree.property(pane, "readonly")),
+                         (True, FORM["report_read_only"]))
         self.assert_controls(tree, start_boxes, start_variants, {})
         # What the polite live regions hold: the totals, announced, alone.
         live = [n for n in tree.nodes.values() if tree.property(n, "live") == "polite"]
