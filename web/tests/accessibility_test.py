@@ -85,8 +85,9 @@ CASES = report_cases()
 
 
 class Tree:
-    """One snapshot of the page's accessibility tree, the ignored nodes left
-    out and their children given to the nearest node kept."""
+    """One snapshot of the page's accessibility tree. Nodes are looked for
+    among those a screen reader is given (not ignored); a node's
+    descendants are all the nodes below it, ignored or not."""
 
     def __init__(self, nodes):
         self.nodes = {n["nodeId"]: n for n in nodes}
@@ -222,7 +223,8 @@ class ScreenReaderLayer(unittest.TestCase):
         start_boxes = {name for name, (_, on) in FORM["boxes"].items() if on}
         start_variants = {name for _, radios in FORM["groups"] for name, _, on in radios if on}
         self.assert_controls(tree, start_boxes, start_variants, {})
-        self.assertEqual([tree.name(tree.one("button", caption)) for caption in FORM["buttons"]], FORM["buttons"])
+        for caption in FORM["buttons"]:
+            tree.one("button", caption)
         self.assertEqual(tree.find("button", ENABLE_BUTTON), [])
         pane = self.report_pane(tree)
         # Multi-line, and as editable as the window's pane.
