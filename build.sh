@@ -10,9 +10,12 @@
 #                           and the installer into build-windows/, tried under wine; start-up and
 #                           size measured; pictures at 96 and 192 dpi (see tools/windows/build.sh)
 #   ./build.sh web          the calculator as a web site (WebAssembly) in build-web/site, Qt for the
-#                           web built once into the cache; measured against a one-label window
+#                           web (6.8 or newer) built once into the cache; measured against a
+#                           one-label window. Where the system's Qt is older (Debian 12), Qt and the
+#                           site are built in a Debian 13 system as for `debian`, which needs root
 #   ./build.sh web test     the same, then the tests in headless Chromium
 #   ./build.sh web serve    the same, then the site served on 127.0.0.1 (PORT, 8080)
+#   ./build.sh web-build    the site built here and nothing run (what `web` runs in Debian 13)
 #   ./build.sh debian REL   the test command in a fresh clone inside a minimal Debian REL system
 #                           (12, 13, testing...), made with debootstrap where absent, cached after
 #   ./build.sh extra        what CI has no time for on a small machine: sanitize, debian testing,
@@ -43,10 +46,14 @@ TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils openbo
     desktop-file-utils appstream dpkg-dev file lintian valgrind librsvg2-bin imagemagick icnsutils
     qt6-wayland weston dbus-daemon at-spi2-core libglib2.0-bin qt6-gtk-platformtheme ibus python3-pyatspi
     libxcb1-dev shellcheck"
-# Qt for the web is built from Debian's source (dpkg-dev for apt-get source);
-# the browser tests drive Chromium with python3-websocket.
-WEB_PACKAGES="cmake make ninja-build qt6-base-dev emscripten binaryen brotli fonts-liberation dpkg-dev
-    chromium python3-websocket"
+# Qt for the web is built from Debian's source (dpkg-dev for apt-get source,
+# patch for the project's patches) of Qt 6.8 or newer: here where the
+# system's Qt is that new, else in a Debian 13 system (debootstrap), where
+# these are installed. The browser tests and the measurements drive
+# Chromium with python3-websocket, here.
+WEB_PACKAGES="cmake make ninja-build qt6-base-dev emscripten binaryen brotli fonts-liberation dpkg-dev patch
+    python3"
+WEB_BROWSER_PACKAGES="chromium python3-websocket"
 FUZZ_PACKAGES="cmake make clang libclang-rt-dev"
 BENCH_PACKAGES="libxcb1-dev"
 # Windows: Qt built from Debian's source (dpkg-dev unpacks it, perl runs its
@@ -153,8 +160,17 @@ windows)
     JOBS=$JOBS tools/windows/build.sh
     ;;
 web)
-    install_packages $WEB_PACKAGES
+    if dpkg --compare-versions "$(package_version qt6-base-dev || echo 0)" ge 6.8 2>/dev/null; then
+        install_packages $WEB_PACKAGES $WEB_BROWSER_PACKAGES
+    else
+        install_packages debootstrap $WEB_BROWSER_PACKAGES
+    fi
     exec tools/web/build-site.sh "${2:-}"
+    ;;
+web-build)
+    # What `web` runs in the Debian 13 system: the site built, nothing run.
+    install_packages $WEB_PACKAGES
+    exec tools/web/build-site.sh --build
     ;;
 debian)
     # The test command above in a fresh clone inside a minimal system of that
@@ -210,7 +226,7 @@ screenshot)
         build/screenshot-wayland-maximise.png
     ;;
 *)
-    say "usage: $0 run|test|sanitize|clang|windows|web [test|serve]|debian RELEASE|extra|fuzz|bench|package|screenshot"
+    say "usage: $0 run|test|sanitize|clang|windows|web [test|serve]|web-build|debian RELEASE|extra|fuzz|bench|package|screenshot"
     exit 2
     ;;
 esac

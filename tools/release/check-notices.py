@@ -9,10 +9,13 @@ each of its licence files; nothing of Qt's own attribution data missing;
 every text readable by Notepad of Windows 8.1 (UTF-8 with a byte-order mark,
 CRLF). With --release, the source files SOURCES.txt names must lie there;
 with --page, that web page must link DIR's index.html, which links each file.
+With --patches, SOURCES.txt must name each of the folder's patches (the
+program's own, laid onto Qt after Debian's) and no other.
 Each --same-as folder must carry the same notice files with the same texts
-(QT-THIRD-PARTY.txt excepted: each build's own parts).
+(QT-THIRD-PARTY.txt excepted: each build's own parts; and of SOURCES.txt only
+what it says of the program, as each build may be of another Qt).
 
-Usage: check-notices.py DIR QT_SOURCE QT_PREFIX [--nm NM --binary PROGRAM]
+Usage: check-notices.py DIR QT_SOURCE QT_PREFIX [--nm NM --binary PROGRAM] [--patches DIR]
            [--release FOLDER] [--page PAGE] [--same-as OTHER_DIR]... [--same-as-built PATTERN]...
 Prints what it found; exits 1 naming each fault.
 """
@@ -34,6 +37,12 @@ def plain(data):
     return data.removeprefix(BOM).replace(b"\r\n", b"\n").decode("utf-8")
 
 
+def shared(name, text):
+    """What of a notice every build carries alike: of SOURCES.txt, what
+    comes before the paragraph on Qt."""
+    return text.split("\nВ программу встроена библиотека Qt")[0] if name == "SOURCES.txt" else text
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("dir")
@@ -42,6 +51,7 @@ def main():
     parser.add_argument("--nm")
     parser.add_argument("--binary")
     parser.add_argument("--release")
+    parser.add_argument("--patches", help="the folder of the program's own patches to Qt")
     parser.add_argument("--same-as", action="append", default=[])
     parser.add_argument("--page", help="a web page that must link DIR's index.html, which links each notice")
     parser.add_argument("--same-as-built", action="append", default=[],
@@ -99,6 +109,12 @@ def main():
         for patch in re.findall(r"^([^#\s]\S*)", f.read(), re.M):
             if patch not in sources:
                 faults.append(f"SOURCES.txt does not name Debian's patch {patch}")
+    if args.patches is not None:
+        ours = sorted(name for name in os.listdir(args.patches) if name.endswith(".patch")) \
+            if os.path.isdir(args.patches) else []
+        named = re.findall(r"^  \S*/([^/\s]+\.patch)$", sources, re.M)
+        if named != ours:
+            faults.append(f"SOURCES.txt names the program's patches {named}, not those of {args.patches}: {ours}")
     files = re.findall(r"^  (\S+\.(?:dsc|tar\.\w+))$", sources, re.M) + re.findall(r"(trevalon-calc-[\d.]+-source\.tar\.gz)", sources)
     if not any(f.endswith(".dsc") for f in files) or not any("source.tar" in f for f in files):
         faults.append(f"SOURCES.txt names no Qt source package or no program source: {files}")
@@ -114,7 +130,7 @@ def main():
                 faults.append(f"{other}: {name} missing")
             elif name != "QT-THIRD-PARTY.txt" and name in texts:
                 with open(path, "rb") as f:
-                    if plain(f.read()) != texts[name]:
+                    if shared(name, plain(f.read())) != shared(name, texts[name]):
                         faults.append(f"{name} differs between {args.dir} and {other}")
 
     if args.page:

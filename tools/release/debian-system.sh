@@ -2,11 +2,14 @@
 # SPDX-License-Identifier: MIT
 # Makes a minimal Debian system of one release and runs a command in it, with
 # this project's folder at /project (read-only). Usage:
-#   debian-system.sh [--clone] RELEASE [COMMAND [ARGUMENT...]]
+#   debian-system.sh [--clone] [--share DIR]... RELEASE [COMMAND [ARGUMENT...]]
 # RELEASE is a suite or code name (bookworm, trixie, testing, sid) or a
 # release number (12, 13). The command defaults to an interactive shell.
 # With --clone, it runs in a fresh clone of the project's committed state,
 # made in the system at /root/trevalon-calc (the previous one removed).
+# Each --share DIR (an absolute path) is this machine's folder DIR, writable,
+# at the same path in the system, so that what is built there under it (with
+# the paths inside it) is used here as it is.
 #
 # The system is made with `debootstrap --variant=minbase` from the Debian
 # archive this machine's apt sources name, and kept under the cache
@@ -24,8 +27,8 @@ set -euo pipefail
 # The inner half, first process of the new namespaces: mounts, then the
 # command in the system. The mounts are private to these namespaces.
 if [ "${1:-}" = --inside ]; then
-    root=$2 project=$3
-    shift 3
+    root=$2 project=$3 shares=$4
+    shift 4
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
@@ -33,6 +36,11 @@ if [ "${1:-}" = --inside ]; then
     mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
     mount --bind "$project" "$root/project"
     mount -o remount,bind,ro "$root/project"
+    while IFS= read -r dir; do
+        [ -n "$dir" ] || continue
+        mkdir -p "$root$dir"
+        mount --bind "$dir" "$root$dir"
+    done <<<"$shares"
     # In the foreground, so that a terminal stays the command's; this shell
     # stays PID 1 (the command is not), and once it ends, so does every
     # process left in the namespace.
@@ -44,9 +52,19 @@ if [ "${1:-}" = --inside ]; then
     exit "$status"
 fi
 
-usage() { echo "usage: $0 [--clone] RELEASE [COMMAND [ARGUMENT...]]" >&2; exit 2; }
-clone=""
-[ "${1:-}" = --clone ] && { clone=1; shift; }
+usage() { echo "usage: $0 [--clone] [--share DIR]... RELEASE [COMMAND [ARGUMENT...]]" >&2; exit 2; }
+clone="" shares=""
+while [ $# -gt 0 ]; do
+    case $1 in
+    --clone) clone=1; shift ;;
+    --share)
+        case ${2:-} in /?*) ;; *) usage ;; esac
+        [ -d "$2" ] || { echo "$0: no folder $2" >&2; exit 1; }
+        shares+=$(cd "$2" && pwd -P)$'\n'
+        shift 2 ;;
+    *) break ;;
+    esac
+done
 [ $# -ge 1 ] || usage
 release=$1
 shift
@@ -108,7 +126,7 @@ make_system() {
 enter() {
     cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
     mkdir -p "$root/project"
-    unshare --mount --pid --fork --propagation private -- "$0" --inside "$root" "$project" "$@"
+    unshare --mount --pid --fork --propagation private -- "$0" --inside "$root" "$project" "$shares" "$@"
 }
 
 exec 9>"$cache/$release.lock"

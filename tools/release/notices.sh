@@ -5,18 +5,27 @@
 # holds (from Qt's own attribution files, see qt-attributions.py), and where
 # the sources are. Every download carries the same files, as text Notepad of
 # Windows 8.1 reads (UTF-8 with a byte-order mark, CRLF) and a browser too.
-# Usage: notices.sh OUT QT_SOURCE QT_PREFIX TITLE [--nm NM --binary PROGRAM] [NAME=FILE...]
-# TITLE names the built program in QT-THIRD-PARTY.txt; NAME=FILE adds a
-# notice of what else the program carries (the fonts of the web's).
+# Usage: notices.sh OUT QT_SOURCE QT_PREFIX TITLE [--nm NM --binary PROGRAM] [--patches DIR] [NAME=FILE...]
+# TITLE names the built program in QT-THIRD-PARTY.txt; --patches names the
+# folder of the program's own patches laid onto Qt after Debian's (the web
+# build's, web/qt-patches/*.patch in name order; none if it holds none);
+# NAME=FILE adds a notice of what else the program carries (the fonts of the web's).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 out=$1 qt_source=$2 qt_prefix=$3 title=$4
 shift 4
-scan=()
+scan=() patches=()
 if [ "${1:-}" = --nm ]; then
     scan=(--nm "$2" --binary "$4")
     shift 4
+fi
+if [ "${1:-}" = --patches ]; then
+    patches_dir=$2
+    shift 2
+    for patch in "$patches_dir"/*.patch; do
+        [ -f "$patch" ] && patches+=("${patches_dir#"$root/"}/$(basename "$patch")")
+    done
 fi
 
 text() { printf '\xef\xbb\xbf'; sed 's/\r$//; s/$/\r/' "$@"; }
@@ -38,7 +47,8 @@ done
 # fetched them.
 dsc=qt6-base_${debian_version#*:}.dsc
 read -ra sources <<<"$dsc $(sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]* //p' "$qt_source/../$dsc" | tr '\n' ' ')"
-text >"$out/SOURCES.txt" <<TEXT
+{
+    cat <<TEXT
 Исходные тексты
 
 Программа «Тревалон — калькулятор затрат» $version: архив
@@ -50,7 +60,7 @@ Windows, ./build.sh web — для браузера, каждый раз из и
 В программу встроена библиотека Qt $upstream (модули Core, Gui, Widgets),
 лицензия GNU LGPL версии 3 (QT-LICENSE-LGPL3.txt и QT-LICENSE-GPL3.txt).
 Она собрана из пакета исходных текстов Debian
-qt6-base $debian_version с заплатами Debian (debian/patches). Файлы пакета
+qt6-base $debian_version с заплатами Debian (debian/patches)${patches:+ и этой программы}. Файлы пакета
 приложены к выпуску рядом с программой:
 
 $(printf '  %s\n' "${sources[@]}")
@@ -62,3 +72,12 @@ https://snapshot.debian.org/package/qt6-base/${debian_version//+/%2B}/
 Заплаты Debian, в порядке наложения:
 $(sed -n 's/^\([^#[:space:]].*\)/  \1/p' "$qt_source/debian/patches/series")
 TEXT
+    if [ ${#patches[@]} -gt 0 ]; then
+        cat <<TEXT
+
+Поверх заплат Debian на Qt наложены заплаты этой программы (patch -p1),
+в таком порядке; они лежат в архиве исходных текстов программы:
+$(printf '  %s\n' "${patches[@]}")
+TEXT
+    fi
+} | text >"$out/SOURCES.txt"

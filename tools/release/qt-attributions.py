@@ -84,9 +84,13 @@ def load_entries(source):
         for entry in data if isinstance(data, list) else [data]:
             if "libs" not in entry.get("QtParts", ["libs"]):
                 continue  # build tools and the like: never in a program
+            if isinstance(entry.get("Copyright"), list):  # one line an item (Qt 6.8)
+                entry["Copyright"] = "\n".join(entry["Copyright"])
             files = entry.get("Files")
             if files:
-                scope = [os.path.normpath(os.path.join(folder, f)) for f in re.split(r"[,\s]+", files) if f]
+                # A string of names (Qt 6.4) or a list of them (Qt 6.8).
+                names = files if isinstance(files, list) else re.split(r"[,\s]+", files)
+                scope = [os.path.normpath(os.path.join(folder, f)) for f in names if f]
                 explicit = True
             else:
                 scope = [os.path.normpath(os.path.join(folder, entry.get("Path", ".")))]

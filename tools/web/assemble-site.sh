@@ -1,6 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Puts one program's site together: the page as index.html, the program's
+# Puts one program's site together: the page as index.html, Qt's loader
+# (qtloader.js, beside the program where Qt's build put it), the program's
 # .js and .wasm, the icon, the notices the program owes in licences/ (the
 # files the Windows downloads carry, see tools/release/notices.sh, for the parts of
 # Qt in the .wasm, with a page listing them that the site's page links), the
@@ -18,7 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$out"
 mkdir -p "$out"
 cp "$page" "$out/index.html"
-cp "$program" "${program%.js}.wasm" "$out/"
+cp "$(dirname "$program")/qtloader.js" "$program" "${program%.js}.wasm" "$out/"
 cp "$here/../../ui/icon/trevalon-calc.svg" "$out/icon.svg"
 wasm=$(basename "${program%.js}").wasm
 notices=() files=()
@@ -28,7 +29,9 @@ for extra; do
     *) files+=("$extra") ;;
     esac
 done
-"$here/../release/notices.sh" "$out/licences" "$qt_source" "$qt_prefix" "программу для браузера ($wasm)" "${notices[@]}"
+# Qt for the web carries the project's patches too (tools/web/build-qt.sh).
+"$here/../release/notices.sh" "$out/licences" "$qt_source" "$qt_prefix" "программу для браузера ($wasm)" \
+    --patches "$(cd "$here/../.." && pwd)/web/qt-patches" "${notices[@]}"
 {
     cat <<'HTML'
 <!DOCTYPE html>

@@ -2,28 +2,66 @@
 # SPDX-License-Identifier: MIT
 # The calculator as a web site: Qt for the web (built once, cached), the
 # program, its page, and the site under build-web/site; the one-label window
-# and the test build beside it; the program's and Qt's sources beside them. Then, by the first argument:
+# and the test build beside it; the program's and Qt's sources beside them.
+# Qt for the web is built from the source of the system's own Qt, which must
+# be 6.8 or newer (its web platform has the accessibility layer): on an
+# older system (Debian 12) Qt and the site are built in a Debian 13 system
+# (tools/release/debian-system.sh, which needs root), with this folder and
+# the cache at their own paths there, and the rest runs here. Then, by the
+# first argument:
 #   (none)  measures the site against the one-label window
 #   test    runs the browser tests
 #   serve   serves the site on 127.0.0.1 and prints the address
+#   --build builds only, here (what the Debian 13 system runs)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 . tools/web/env.sh
 jobs=${JOBS:-$(nproc)}
 out=build-web
+minimum_qt=6.8
 
-prefix=$(tools/web/build-qt.sh)
-qt_source=$(tools/release/fetch-qt-source.sh "$CACHE/qt-source")
-web_emsdk_layout
-start=$(date +%s)
-"$prefix/bin/qt-cmake" -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel -DWEB_TESTING=ON \
-    -DWEB_SITES_DIR="$root/$out" -DWEB_QT_SOURCE="$qt_source" \
-    ${WARNINGS_AS_ERRORS:+-DCMAKE_COMPILE_WARNING_AS_ERROR=$WARNINGS_AS_ERRORS} >"$out.log" 2>&1 \
-    || { tail -n 30 "$out.log" >&2; exit 1; }
-rm -f "$out.log"
-cmake --build "$out/cmake" -j "$jobs"
-echo "program built in $(($(date +%s) - start)) s" >&2
+build() {
+    local prefix qt_source start
+    prefix=$(tools/web/build-qt.sh)
+    qt_source=$(tools/release/fetch-qt-source.sh "$CACHE/qt-source")
+    web_emsdk_layout
+    start=$(date +%s)
+    mkdir -p "$out"
+    # Debian's patches to Qt's CMake files (enable_skip_plugins.patch) leave
+    # plugins out unless asked for: a static program needs its platform's.
+    "$prefix/bin/qt-cmake" -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel -DWEB_TESTING=ON \
+        -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
+        -DWEB_SITES_DIR="$root/$out" -DWEB_QT_SOURCE="$qt_source" \
+        ${WARNINGS_AS_ERRORS:+-DCMAKE_COMPILE_WARNING_AS_ERROR=$WARNINGS_AS_ERRORS} >"$out.log" 2>&1 \
+        || { tail -n 30 "$out.log" >&2; exit 1; }
+    rm -f "$out.log"
+    cmake --build "$out/cmake" -j "$jobs"
+    echo "program built in $(($(date +%s) - start)) s" >&2
+    # For the steps that follow outside the system it was built in.
+    echo "$qt_source" >"$out/qt-source"
+}
+
+if [ "${1:-}" = --build ]; then
+    build
+    exit 0
+fi
+qt=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+if dpkg --compare-versions "${qt#*:}" ge "$minimum_qt" 2>/dev/null; then
+    build
+else
+    echo "Qt ${qt:-(none)} here is older than $minimum_qt: Qt for the web and the site are built in Debian 13" >&2
+    [ "$(id -u)" -eq 0 ] || { echo "$0: building in a Debian 13 system needs root (debootstrap, chroot, mounts)" >&2; exit 1; }
+    mkdir -p "$CACHE"
+    start=$(date +%s)
+    # The system's own package lists and apt settings: build.sh installs
+    # there what the build needs, then builds.
+    tools/release/debian-system.sh --share "$root" --share "$CACHE" trixie /usr/bin/env TREVALON_CACHE="$CACHE" \
+        JOBS="$jobs" ${QT_JOBS:+QT_JOBS=$QT_JOBS} ${WARNINGS_AS_ERRORS:+WARNINGS_AS_ERRORS=$WARNINGS_AS_ERRORS} \
+        "$root/build.sh" web-build
+    echo "built in Debian 13 in $(($(date +%s) - start)) s" >&2
+fi
+qt_source=$(cat "$out/qt-source")
 
 # The corresponding source beside the site, as its licences/SOURCES.txt names it.
 tools/release/release-sources.sh "$out" "$qt_source"

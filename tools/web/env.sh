@@ -11,9 +11,10 @@ EMSCRIPTEN_TOOLCHAIN=$EMSCRIPTEN_ROOT/cmake/Modules/Platform/Emscripten.cmake
 # $EMSDK/upstream/emscripten/emcc; both lead back to the system's emscripten.
 web_emsdk_layout() {
     EMSDK=$CACHE/emsdk-system
-    if ! [ -x "$EMSDK/upstream/emscripten/emcc" ]; then
+    # em-config: emscripten 3.1.69's toolchain file asks it where emscripten's cache is.
+    if ! [ -x "$EMSDK/upstream/emscripten/em-config" ]; then
         mkdir -p "$EMSDK/upstream/emscripten"
-        for tool in emcc em++ emar emranlib emcmake; do
+        for tool in emcc em++ emar emranlib emcmake em-config; do
             ln -sf "/usr/bin/$tool" "$EMSDK/upstream/emscripten/$tool"
         done
         ln -sfn "$EMSCRIPTEN_ROOT/cmake" "$EMSDK/upstream/emscripten/cmake"

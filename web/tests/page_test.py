@@ -55,6 +55,13 @@ FORM_POINT_SIZE = int(ElementTree.parse(FORM_FILE).getroot().find(
     "widget/property[@name='font']/font/pointsize").text)
 
 
+# The canvas Qt draws the main window into, among the elements it makes in
+# the page's element for its screen (behind a shadow root).
+WINDOW_CANVAS = ("[...document.getElementById('window').querySelectorAll('*')].flatMap("
+                 "(e) => e.shadowRoot ? [...e.shadowRoot.querySelectorAll('canvas')] : [])"
+                 ".sort((a, b) => b.width - a.width)[0]")
+
+
 def box_place(name):
     """Where a check box or option button is clicked: on its mark."""
     x, y, _, h = RECTS[name]
@@ -248,14 +255,16 @@ class CalculatorPage(unittest.TestCase):
 
     def test_phone_shows_the_whole_window_crisp_and_takes_taps(self):
         browser = self.open(3, 390, 844, mobile=True)
-        zoom, (left, top, right, bottom), backing, pixel_ratio = browser.evaluate(
+        zoom, (left, top, right, bottom), (drawn, backing), pixel_ratio = browser.evaluate(
             "(c => [visualViewport.scale, (r => [r.left, r.top, r.right, r.bottom])(c.getBoundingClientRect()),"
-            " c.width, devicePixelRatio])(document.getElementById('window'))")
+            " [WINDOW_CANVAS.getBoundingClientRect().width, WINDOW_CANVAS.width], devicePixelRatio])"
+            "(document.getElementById('window'))".replace("WINDOW_CANVAS", WINDOW_CANVAS))
         self.assertGreaterEqual(left * zoom, 0)
         self.assertGreaterEqual(top * zoom, 0)
         self.assertLessEqual(right * zoom, 390)
         self.assertLessEqual(bottom * zoom, 844)
-        self.assertAlmostEqual(backing, (right - left) * zoom * pixel_ratio, delta=1)  # a canvas pixel a screen pixel
+        self.assertAlmostEqual(drawn, right - left, delta=1)
+        self.assertAlmostEqual(backing, drawn * zoom * pixel_ratio, delta=1)  # a canvas pixel a screen pixel
         os.makedirs(SCREENSHOTS, exist_ok=True)
         browser.screenshot(os.path.join(SCREENSHOTS, "page-phone.png"))
         for place in (box_place("CheckBox9"), box_place("RadioButton6"), centre("BitBtn2")):
