@@ -1,0 +1,293 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""What a screen reader finds on the calculator's page: Chromium's
+accessibility tree (Accessibility.getFullAXTree over DevTools) once the
+page's screen-reader layer is on. The controls expected are read from the
+form description, the reports from the table of expected reports
+(estimate/tests/reports.txt): every box by its caption with its checked
+state, the variants grouped per group box with one checked in each, the
+number fields named after their boxes with their text as value, the three
+buttons, the report pane as multi-line text holding the report line by line
+(as editable as the window's), and the totals in a
+polite live region. The cases are then worked through the mirrored
+controls alone, as a screen-reader user works them.
+
+Usage: accessibility_test.py SITE FORM_FILE QT_VERSION [unittest options]"""
+import os
+import sys
+import threading
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "web"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "test-harness"))
+from browser import Browser, BrowserError, chromium_path, until  # noqa: E402
+from recorded_reports import report_cases  # noqa: E402
+import serve  # noqa: E402
+
+SITE, FORM_FILE, QT_VERSION = sys.argv[1:4]
+WIDTH, HEIGHT = 520, 523
+ENABLE_BUTTON = "Enable Screen Reader"
+
+
+def read_form(path):
+    """The controls a screen reader should find, from the form description:
+    {"boxes": {name: (caption, checked)}, "groups": [(title, [(name, caption, checked)])],
+     "fields": {name: caption of the box on its row}, "buttons": [caption], "report": name,
+     "report_read_only": whether the user may not type into the pane}"""
+    form = {"boxes": {}, "groups": [], "fields": {}, "buttons": [], "report": None}
+
+    def text(widget, name):
+        node = widget.find(f"./property[@name='{name}']/string")
+        return node.text or "" if node is not None else ""
+
+    def checked(widget):
+        node = widget.find("./property[@name='checked']/bool")
+        return node is not None and node.text == "true"
+
+    def rect(widget):
+        node = widget.find("./property[@name='geometry']/rect")
+        return tuple(int(node.find(k).text) for k in ("x", "y", "width", "height"))
+
+    def walk(widget):
+        children = widget.findall("./widget")
+        radios = [(c.get("name"), text(c, "text"), checked(c)) for c in children if c.get("class") == "TRadioButton"]
+        if radios:
+            form["groups"].append((text(widget, "title").strip(), radios))
+        boxes = [c for c in children if c.get("class") == "TCheckBox"]
+        for child in children:
+            kind, name = child.get("class"), child.get("name")
+            if kind == "TCheckBox":
+                form["boxes"][name] = (text(child, "text"), checked(child))
+            elif kind == "TEdit":
+                # Named after the box on its row, to its left.
+                x, y, _, h = rect(child)
+                row = [b for b in boxes if rect(b)[0] < x]
+                box = min(row, key=lambda b: abs((rect(b)[1] + rect(b)[3] / 2) - (y + h / 2)))
+                form["fields"][name] = text(box, "text")
+            elif kind == "TBitBtn":
+                form["buttons"].append(text(child, "text"))
+            elif kind == "TRichEdit":
+                read_only = child.find("./property[@name='readOnly']/bool")
+                form["report"] = text(child, "accessibleName")
+                form["report_read_only"] = read_only is not None and read_only.text == "true"
+            walk(child)
+
+    walk(ElementTree.parse(path).getroot().find("widget"))
+    return form
+
+
+FORM = read_form(FORM_FILE)
+CLEAR, CALCULATE = FORM["buttons"][0], FORM["buttons"][1]
+CASES = report_cases()
+
+
+class Tree:
+    """One snapshot of the page's accessibility tree. Nodes are looked for
+    among those a screen reader is given (not ignored); a node's
+    descendants are all the nodes below it, ignored or not."""
+
+    def __init__(self, nodes):
+        self.nodes = {n["nodeId"]: n for n in nodes}
+        self.kept = [n for n in nodes if not n.get("ignored")]
+
+    @staticmethod
+    def role(node):
+        return node.get("role", {}).get("value")
+
+    @staticmethod
+    def name(node):
+        return (node.get("name", {}).get("value") or "").strip()
+
+    @staticmethod
+    def value(node):
+        return node.get("value", {}).get("value", "")
+
+    @staticmethod
+    def property(node, name):
+        for prop in node.get("properties", []):
+            if prop["name"] == name:
+                return prop["value"].get("value")
+        return None
+
+    def find(self, role, name=None):
+        return [n for n in self.kept if self.role(n) == role and (name is None or self.name(n) == name)]
+
+    def one(self, role, name):
+        found = self.find(role, name)
+        if len(found) != 1:
+            raise AssertionError(f"{len(found)} nodes {role} {name!r}, not one")
+        return found[0]
+
+    def descendants(self, node):
+        for child in node.get("childIds", []):
+            child = self.nodes.get(child)
+            if child:
+                yield child
+                yield from self.descendants(child)
+
+    def checked(self, node):
+        return self.property(node, "checked") == "true"
+
+
+class ScreenReaderLayer(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = serve.make_server(SITE)
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/"
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.shutdown()
+        cls.server.server_close()
+
+    def setUp(self):
+        self.browser = Browser(WIDTH + 64, HEIGHT + 64)
+        self.addCleanup(self.browser.close)
+        self.browser.open(self.url)
+        self.browser.wait_for("document.body?.dataset.state === 'running'")
+        self.browser.call("DOM.enable")
+        self.browser.call("Accessibility.enable")
+        # The layer is off until its button is pressed, where the page has not
+        # switched it on itself.
+        tree = self.tree()
+        enable = tree.find("button", ENABLE_BUTTON)
+        if enable:
+            # The page says how, naming the button.
+            self.assertTrue([n for n in tree.kept if f"«{ENABLE_BUTTON}»" in tree.name(n)],
+                            "the page does not say how to switch the layer on")
+            self.press(enable[0])
+        self.wait(lambda tree: tree.find("checkbox"), "the mirrored controls")
+
+    def tree(self):
+        return Tree(self.browser.call("Accessibility.getFullAXTree")["nodes"])
+
+    def wait(self, condition, what, seconds=10):
+        """The tree once condition holds on it."""
+        found = None
+
+        def holds():
+            nonlocal found
+            found = self.tree()
+            return condition(found)
+        until(holds, seconds, what)
+        return found
+
+    def element(self, node):
+        return self.browser.call("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])["object"]["objectId"]
+
+    def press(self, node):
+        """A click on the mirrored element, as a screen reader's activation."""
+        self.browser.call("Runtime.callFunctionOn", objectId=self.element(node),
+                          functionDeclaration="function () { this.click(); }", userGesture=True)
+
+    def type_into(self, node, text):
+        """What was in the mirrored field replaced by text, typed."""
+        self.browser.call("Runtime.callFunctionOn", objectId=self.element(node),
+                          functionDeclaration="function () { this.focus(); this.select(); }")
+        self.browser.call("Input.insertText", text=text)
+
+    def report_pane(self, tree):
+        return tree.one("textbox", FORM["report"])
+
+    def report_is(self, lines):
+        return lambda tree: self.report_pane(tree) and self.value(self.report_pane(tree)) == "\n".join(lines)
+
+    @staticmethod
+    def value(node):
+        return Tree.value(node).rstrip("\n")
+
+    def assert_controls(self, tree, boxes, variants, fields):
+        """Every box with its state, each group's variants, the fields' values.
+        boxes: the ticked box names; variants: the checked radio names."""
+        for name, (caption, _) in FORM["boxes"].items():
+            with self.subTest(box=caption):
+                self.assertEqual(tree.checked(tree.one("checkbox", caption)), name in boxes)
+        for title, radios in FORM["groups"]:
+            with self.subTest(group=title):
+                group = tree.one("group", title)
+                inside = [n for n in tree.descendants(group) if tree.role(n) == "radio"]
+                self.assertEqual([tree.name(n) for n in inside], [caption for _, caption, _ in radios])
+                self.assertEqual([tree.checked(n) for n in inside], [name in variants for name, _, _ in radios])
+        for name, caption in FORM["fields"].items():
+            with self.subTest(field=caption):
+                field = tree.one("textbox", caption)
+                self.assertEqual(self.value(field), fields.get(name, ""))
+                self.assertNotEqual(tree.property(field, "readonly"), True)
+
+    def test_tree_before_and_after_calculate(self):
+        tree = self.tree()
+        start_boxes = {name for name, (_, on) in FORM["boxes"].items() if on}
+        start_variants = {name for _, radios in FORM["groups"] for name, _, on in radios if on}
+        self.assert_controls(tree, start_boxes, start_variants, {})
+        for caption in FORM["buttons"]:
+            tree.one("button", caption)
+        self.assertEqual(tree.find("button", ENABLE_BUTTON), [])
+        pane = self.report_pane(tree)
+        # Multi-line, and as editable as the window's pane.
+        self.assertEqual((self.value(pane), tree.property(pane, "multiline"), tree.property(pane, "readonly")),
+                         ("", True, FORM["report_read_only"]))
+
+        self.press(tree.one("button", CALCULATE))
+        lines = CASES["StartUp"]["lines"]
+        tree = self.wait(self.report_is(lines), "the report in the pane")
+        pane = self.report_pane(tree)
+        self.assertEqual((tree.property(pane, "multiline"), tree.property(pane, "readonly")),
+                         (True, FORM["report_read_only"]))
+        self.assert_controls(tree, start_boxes, start_variants, {})
+        # What the polite live regions hold: the totals, announced, alone.
+        live = [n for n in tree.nodes.values() if tree.property(n, "live") == "polite"]
+        said = {tree.name(d) for n in live for d in [n, *tree.descendants(n)]} - {""}
+        self.assertEqual(said, {lines[-1]})
+
+    def test_cases_worked_through_the_mirrored_controls(self):
+        """From a cleared window: the case's boxes ticked, its variant chosen
+        and its fields typed, all on the mirrored elements; then the report
+        and the controls as the tree shows them."""
+        for case in ("StartUpWithMore", "EveryRow", "NothingChosen"):
+            with self.subTest(case):
+                expected = CASES[case]
+                tree = self.tree()
+                self.press(tree.one("button", CLEAR))
+                tree = self.wait(lambda t: not any(t.checked(n) for n in t.find("checkbox")), "the boxes cleared")
+                boxes = {f"CheckBox{n}" for n in expected["boxes"]}
+                variant = f"RadioButton{expected['variant']}"
+                fields = {f"Edit{i + 1}": text for i, text in enumerate(expected["fields"]) if text}
+                for name in sorted(boxes):
+                    self.press(tree.one("checkbox", FORM["boxes"][name][0]))
+                caption = {n: c for _, radios in FORM["groups"] for n, c, _ in radios}[variant]
+                self.press(tree.one("radio", caption))
+                for name, text in fields.items():
+                    self.type_into(tree.one("textbox", FORM["fields"][name]), text)
+                self.press(tree.one("button", CALCULATE))
+                tree = self.wait(self.report_is(expected["lines"]), f"the report of {case}")
+                self.assert_controls(tree, boxes, {variant}, fields)
+
+    def test_clear_empties_the_fields_and_the_pane(self):
+        tree = self.tree()
+        field = next(iter(FORM["fields"]))
+        self.type_into(tree.one("textbox", FORM["fields"][field]), "42")
+        self.press(tree.one("button", CALCULATE))
+        tree = self.wait(lambda t: self.value(self.report_pane(t)), "a report")
+        self.press(tree.one("button", CLEAR))
+        first = {name for _, radios in FORM["groups"] for name, _, _ in radios[:1]}
+        tree = self.wait(self.report_is([]), "the pane emptied")
+        self.assert_controls(tree, set(), first, {})
+
+
+if __name__ == "__main__":
+    if not chromium_path():
+        print("SKIP: not installed: chromium", file=sys.stderr)
+        sys.exit(77)
+    # Qt for the web mirrors widgets for screen readers from 6.5 on, and
+    # carries our changes to that layer from 6.8 on (web/qt-patches).
+    if tuple(int(n) for n in QT_VERSION.split(".")[:2]) < (6, 8):
+        print(f"SKIP: Qt {QT_VERSION} for the web has no screen-reader layer to test", file=sys.stderr)
+        sys.exit(77)
+    try:
+        unittest.main(argv=[sys.argv[0]] + sys.argv[4:], verbosity=2)
+    except BrowserError as error:
+        sys.exit(f"FAIL: {error}")
