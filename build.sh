@@ -15,6 +15,7 @@
 #                           site are built in a Debian 13 system as for `debian`, which needs root
 #   ./build.sh web test     the same, then the tests in headless Chromium
 #   ./build.sh web serve    the same, then the site served on 127.0.0.1 (PORT, 8080)
+#   ./build.sh web-build    the site built here and nothing run (what `web` runs in Debian 13)
 #   ./build.sh debian REL   the test command in a fresh clone inside a minimal Debian REL system
 #                           (12, 13, testing...), made with debootstrap where absent, cached after
 #   ./build.sh extra        what CI has no time for on a small machine: sanitize, debian testing,

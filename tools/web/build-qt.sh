@@ -44,6 +44,7 @@ mkdir -p "$build_dir"
 log=$build_dir/build.log
 echo "Qt $qt_version for the web: building into $prefix (log: $log)" >&2
 start=$(date +%s)
+exec 3>&2 # the build's own output goes to the log, its times here
 (
     # The patches go onto a copy: the unpacked source stays Debian's, as
     # the notices describe it and the other builds use it.
@@ -60,7 +61,7 @@ start=$(date +%s)
     "$source_dir/configure" -prefix "$prefix" "${options[@]}" -- \
         -DCMAKE_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-    echo "configure: $(($(date +%s) - start)) s" >&2
+    echo "configured in $(($(date +%s) - start)) s" >&3
     cmake --build . --parallel "$jobs"
     cmake --install .
 ) >"$log" 2>&1 || { tail -n 40 "$log" >&2; exit 1; }
