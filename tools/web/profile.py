@@ -66,7 +66,7 @@ def load(site, page, ready):
     return profile, timing
 
 
-def phase_of(stack, page_url):
+def phase_of(stack):
     """stack: frames from the root out to the leaf."""
     for frame in stack:
         name = frame["functionName"]
@@ -109,7 +109,7 @@ def main():
         if sample not in stacks:
             stacks[sample] = stack(sample) or [{"functionName": "(root)", "url": ""}]
         frames = stacks[sample]
-        phases[phase_of(frames, page)] += delta / 1000
+        phases[phase_of(frames)] += delta / 1000
         own[frames[-1]["functionName"] or "(anonymous)"] += delta / 1000
         for name in {frame["functionName"] for frame in frames if frame["url"].endswith(".wasm")
                      or frame["url"].startswith("wasm")}:
