@@ -28,6 +28,13 @@ build() {
     web_emsdk_layout
     start=$(date +%s)
     mkdir -p "$out"
+    # CMake keeps the toolchain, and so the Qt, an existing build folder
+    # was made with: another Qt (its options changed) needs a fresh one.
+    if [ "$(cat "$out/cmake/.qt-prefix" 2>/dev/null)" != "$prefix" ]; then
+        rm -rf "$out/cmake"
+        mkdir -p "$out/cmake"
+        echo "$prefix" >"$out/cmake/.qt-prefix"
+    fi
     # Debian's patches to Qt's CMake files (enable_skip_plugins.patch) leave
     # plugins out unless asked for: a static program needs its platform's.
     "$prefix/bin/qt-cmake" -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel -DWEB_TESTING=ON \
