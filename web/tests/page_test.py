@@ -8,6 +8,7 @@ error; "Выход" closes the calculator and the page offers to start it again;
 a handler's failure in the test build shows the error box.
 
 Usage: page_test.py SITE FAULT_SITE FORM_FILE SCREENSHOT_DIR [unittest options]"""
+import json
 import os
 import shutil
 import subprocess
@@ -60,6 +61,36 @@ FORM_POINT_SIZE = int(ElementTree.parse(FORM_FILE).getroot().find(
 WINDOW_CANVAS = ("[...document.getElementById('window').querySelectorAll('*')].flatMap("
                  "(e) => e.shadowRoot ? [...e.shadowRoot.querySelectorAll('canvas')] : [])"
                  ".sort((a, b) => b.width - a.width)[0]")
+
+
+def caption_sizes(form_file):
+    """The point size of each check box's, option button's and label's caption."""
+    root = ElementTree.parse(form_file).getroot()
+    form_size = int(root.find("widget/property[@name='font']/font/pointsize").text)
+    sizes = {}
+    for widget in root.iter("widget"):
+        if widget.get("class") in ("TCheckBox", "TRadioButton", "TLabel"):
+            size = widget.find("./property[@name='font']/font/pointsize")
+            sizes[widget.get("name")] = int(size.text) if size is not None else form_size
+    return sizes
+
+
+CAPTIONS = caption_sizes(FORM_FILE)
+
+
+def caption_band(name, point_size):
+    """Where a caption's letters are inked, in the window: right of a box's
+    mark, across the middle of the letters, clear of an underline."""
+    x, y, w, h = RECTS[name]
+    letter = point_size * 4 / 3
+    left = x + (23 if name.startswith(("CheckBox", "RadioButton")) else 0)
+    middle = y + h / 2
+    top, bottom = middle - 0.15 * letter, middle + 0.3 * letter
+    # A rectangle may reach over a neighbour's edge or mark: the band ends
+    # where the next thing on its row begins.
+    right = min([x + w] + [other_x for other, (other_x, other_y, _, other_h) in RECTS.items()
+                           if other != name and x < other_x < x + w and other_y < bottom and other_y + other_h > top])
+    return [left, top, right, bottom]
 
 
 def box_place(name):
@@ -251,6 +282,48 @@ class CalculatorPage(unittest.TestCase):
                 self.press(browser, centre("BitBtn2"))
                 self.assertEqual(self.read_report(browser, START_UP), START_UP)
                 browser.screenshot(os.path.join(SCREENSHOTS, f"page-{scale}x-report.png"))
+                browser.close()
+
+    def test_every_caption_is_drawn_whole(self):
+        # A glyph Qt fails to draw leaves a hole in its caption's ink, which
+        # no copied report can show. Each caption's ink is read from the
+        # canvas in a band across its letters' middle (above an underline),
+        # and no gap between its first and last inked column may be as wide
+        # as 0.9 of the font's size: a space after a full stop is some 0.7, a
+        # lost letter with its neighbours' bearings over 1.2.
+        captions = CAPTIONS
+        for scale in (1, 2):
+            with self.subTest(scale=scale):
+                browser = self.open(scale)
+                until(lambda: browser.evaluate(f"!!({WINDOW_CANVAS})"), 10, "the window's canvas")
+                inks = browser.evaluate("""((canvas, boxes) => {
+                    const area = canvas.getBoundingClientRect(), origin = document.getElementById('window').getBoundingClientRect();
+                    const ratio = canvas.width / area.width;
+                    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+                    const result = {};
+                    for (const [name, [left, top, right, bottom]] of Object.entries(boxes)) {
+                        const x0 = Math.round((left + origin.left - area.left) * ratio), x1 = Math.round((right + origin.left - area.left) * ratio);
+                        const y0 = Math.round((top + origin.top - area.top) * ratio), y1 = Math.round((bottom + origin.top - area.top) * ratio);
+                        const columns = [];
+                        for (let x = x0; x < x1; ++x) {
+                            let ink = false;
+                            for (let y = y0; y < y1 && !ink; ++y) {
+                                const i = (y * canvas.width + x) * 4;
+                                ink = pixels[i] * 0.299 + pixels[i + 1] * 0.587 + pixels[i + 2] * 0.114 < 128;
+                            }
+                            columns.push(ink ? 1 : 0);
+                        }
+                        result[name] = [columns.join(''), ratio];
+                    }
+                    return result;
+                })(WINDOW_CANVAS, BOXES)""".replace("WINDOW_CANVAS", WINDOW_CANVAS).replace("BOXES", json.dumps(
+                    {name: caption_band(name, size) for name, size in captions.items()})))
+                for name, (columns, ratio) in inks.items():
+                    letter = captions[name] * 4 / 3 * ratio  # the font's pixel size on the canvas
+                    inked = columns.strip("0")
+                    self.assertTrue(inked, f"{name}: no caption drawn")
+                    widest = max((len(gap) for gap in inked.split("1")), default=0)
+                    self.assertLess(widest, 0.9 * letter, f"{name}: a gap of {widest} px in its caption ({columns})")
                 browser.close()
 
     def test_phone_shows_the_whole_window_crisp_and_takes_taps(self):
