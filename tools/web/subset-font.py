@@ -13,6 +13,7 @@ Usage: subset-font.py FAMILY UNICODES NOTICE FONT=OUT...
 UNICODES are pyftsubset's: "U+0020-007E,U+2116,..."."""
 import os
 import sys
+import textwrap
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
@@ -77,19 +78,15 @@ def main():
     originals = sorted({(original, version) for _, (original, _, version) in made})
     styles = ", ".join(style for _, (_, style, _) in made)
     sources = "; ".join(f"{original} версии {version}" for original, version in originals)
-    with open(notice, "w", encoding="utf-8") as text:
-        text.write(f"""
-Шрифты
-
-Шрифты «{family}» ({files}), встроенные в программу, — подмножества
-шрифтов {sources} ({styles}), в которых оставлены только
-знаки {unicodes}. Они переименованы, как лицензия
-SIL Open Font License 1.1 требует от изменённых шрифтов (имена исходных
-шрифтов зарезервированы за неизменёнными), и распространяются на той же
-лицензии (LIBERATION-FONTS-LICENSE.txt). Подмножества вырезаются при
-сборке из шрифтов пакета Debian fonts-liberation сценарием
-tools/web/subset-font.py, который лежит в архиве исходных текстов программы.
-""")
+    text = (f"Шрифты «{family}» ({files}), встроенные в программу, — подмножества шрифтов {sources}"
+            f" ({styles}), в которых оставлены только знаки {unicodes.replace(",", ", ")}. Они переименованы, как лицензия"
+            " SIL Open Font License 1.1 требует от изменённых шрифтов (имена исходных шрифтов"
+            " зарезервированы за неизменёнными), и распространяются на той же лицензии"
+            " (LIBERATION-FONTS-LICENSE.txt). Подмножества вырезаются при сборке из шрифтов пакета Debian"
+            " fonts-liberation сценарием tools/web/subset-font.py, который лежит в архиве исходных текстов"
+            " программы.")
+    with open(notice, "w", encoding="utf-8") as out:
+        out.write("\nШрифты\n\n" + textwrap.fill(text, 76, break_on_hyphens=False) + "\n")
 
 
 if __name__ == "__main__":
