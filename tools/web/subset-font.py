@@ -31,11 +31,7 @@ def rename(font, family):
     for record in names.names:
         if record.nameID not in FAMILY_NAMES:
             continue
-        text = record.toUnicode()
-        renamed = text.replace(old, family).replace(old_postscript, postscript)
-        if old in renamed or old_postscript in renamed:
-            sys.exit(f"subset-font.py: name {record.nameID} still holds {old!r}: {renamed!r}")
-        record.string = renamed
+        record.string = record.toUnicode().replace(old, family).replace(old_postscript, postscript)
 
 
 def subset_face(source, out, family, unicodes):
