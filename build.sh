@@ -47,12 +47,13 @@ TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils openbo
     qt6-wayland weston dbus-daemon at-spi2-core libglib2.0-bin qt6-gtk-platformtheme ibus python3-pyatspi
     libxcb1-dev shellcheck"
 # Qt for the web is built from Debian's source (dpkg-dev for apt-get source,
-# patch for the project's patches) of Qt 6.8 or newer: here where the
-# system's Qt is that new, else in a Debian 13 system (debootstrap), where
-# these are installed. The browser tests and the measurements drive
+# patch for the project's patches) of Qt 6.8 or newer, and the page's fonts
+# cut from Debian's with python3-fonttools: here where the system's Qt is
+# that new, else in a Debian 13 system (debootstrap), where these are
+# installed. The browser tests and the measurements drive
 # Chromium with python3-websocket, here.
 WEB_PACKAGES="cmake make ninja-build qt6-base-dev emscripten binaryen brotli fonts-liberation dpkg-dev patch
-    python3"
+    python3 python3-fonttools"
 WEB_BROWSER_PACKAGES="chromium python3-websocket"
 FUZZ_PACKAGES="cmake make clang libclang-rt-dev"
 BENCH_PACKAGES="libxcb1-dev"

@@ -29,7 +29,16 @@ constexpr int designPointSize = 8;
 // Pixels per inch at which the class library lays out its forms.
 constexpr qreal designResolution = 96;
 
-// The design font where it is installed, else the first installed of the
+// The family of the first of the fonts the program carries, once
+// registered: the design face wherever it carries one.
+QString &carriedFamily()
+{
+    static QString family;
+    return family;
+}
+
+// The face the program carries where it carries one, else the design font
+// where it is installed, else the first installed of the
 // common sans-serif faces whose widths are close to it (Arial's metrics and
 // those made to Arial's: no face is made to the design font's own), else the
 // system's own: looked up once, and then named directly, which spares the
@@ -44,6 +53,8 @@ constexpr qreal designResolution = 96;
 const QFont &designFace()
 {
     static const QFont face = [] {
+        if (!carriedFamily().isEmpty())
+            return QFont(carriedFamily());
         const QStringList installed = QFontDatabase::families();
 #ifdef Q_OS_WIN
         const QString preferred = u"Microsoft Sans Serif"_s;
@@ -123,6 +134,7 @@ void registerCarriedFonts()
             first = QFontDatabase::applicationFontFamilies(id).constFirst();
     }
     if (!first.isEmpty()) {
+        carriedFamily() = first;
         QFont font = QApplication::font();
         font.setFamilies({first});
         // A system without fonts has no size of its own either: the

@@ -25,9 +25,10 @@ void showDesignFonts(QWidget *form);
 
 // Registers the fonts the program carries among its resources, under
 // :/carried-fonts (a build for a system without the design font's
-// substitutes, such as a browser, carries one), and makes the first of them,
-// at the design font's size, the application's font, which the controls that
-// take the system's font then use too.
+// substitutes, such as a browser, carries one), and makes the first of them
+// the design font's substitute, by the family it registered as, and, at the
+// design font's size, the application's font, which the controls that take
+// the system's font then use too. Called before the first form is shown.
 void registerCarriedFonts();
 
 // Whether the font, on the primary screen, draws every character a window's

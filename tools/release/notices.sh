@@ -9,7 +9,8 @@
 # TITLE names the built program in QT-THIRD-PARTY.txt; --patches names the
 # folder of the program's own patches laid onto Qt after Debian's (the web
 # build's, web/qt-patches/*.patch in name order; none if it holds none);
-# NAME=FILE adds a notice of what else the program carries (the fonts of the web's).
+# NAME=FILE adds a notice of what else the program carries (the fonts of the web's);
+# SOURCES.txt=FILE adds FILE's text to SOURCES.txt (what those fonts are made from).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -39,8 +40,13 @@ text "$qt_source/LICENSES/GPL-3.0-only.txt" >"$out/QT-LICENSE-GPL3.txt"
 /usr/bin/python3 "$here/qt-attributions.py" "$qt_source" "$qt_prefix" "${scan[@]}" \
     --notices "Сторонние части Qt $upstream, встроенные в $title, и их лицензии (из файлов qt_attribution.json исходных текстов Qt)." \
     | text >"$out/QT-THIRD-PARTY.txt"
+sources_more=()
 for extra; do
-    text "${extra#*=}" >"$out/${extra%%=*}"
+    if [ "${extra%%=*}" = SOURCES.txt ]; then
+        sources_more+=("${extra#*=}")
+    else
+        text "${extra#*=}" >"$out/${extra%%=*}"
+    fi
 done
 
 # Debian's own name for each file of its source package, as apt-get source
@@ -80,4 +86,5 @@ TEXT
 $(printf '  %s\n' "${patches[@]}")
 TEXT
     fi
+    [ ${#sources_more[@]} -eq 0 ] || cat "${sources_more[@]}"
 } | text >"$out/SOURCES.txt"

@@ -11,7 +11,7 @@
 # Usage: assemble-site.sh OUT PAGE PROGRAM_JS QT_SOURCE QT_PREFIX [NAME=FILE...]
 # Each NAME=FILE is copied to OUT/NAME (the manifest, the icons); a NAME under
 # licences/ is a further notice (the fonts' licence, where the program
-# carries fonts).
+# carries fonts), and licences/SOURCES.txt=FILE adds FILE's text to SOURCES.txt.
 set -euo pipefail
 out=$1 page=$2 program=$3 qt_source=$4 qt_prefix=$5
 shift 5
@@ -53,7 +53,7 @@ HTML
         QT-LICENSE-GPL3.txt) what="GNU GPL версии 3, на которой стоит LGPL" ;;
         QT-THIRD-PARTY.txt) what="сторонние части Qt в $wasm и их лицензии" ;;
         SOURCES.txt) what="где исходные тексты и как пересобрать программу" ;;
-        LIBERATION-FONTS-LICENSE.txt) what="лицензия шрифтов Liberation Sans, встроенных в $wasm" ;;
+        LIBERATION-FONTS-LICENSE.txt) what="лицензия шрифтов Liberation Sans (SIL OFL 1.1), переименованные подмножества которых встроены в $wasm (см. SOURCES.txt)" ;;
         LIBERATION-FONTS-GPL2.txt) what="GNU GPL версии 2, на которой стоит лицензия шрифтов" ;;
         *) what="что ещё встроено в $wasm" ;;
         esac

@@ -506,7 +506,7 @@ class ErrorBox(unittest.TestCase):
         # size the form is drawn in.
         browser = self.browser
         until(lambda: any(line.startswith("tool-tip font:") for line in browser.console()), 10, "the font")
-        self.assertIn(f"tool-tip font: Liberation Sans, {FORM_POINT_SIZE} pt", browser.console())
+        self.assertIn(f"tool-tip font: Trevalon Sans, {FORM_POINT_SIZE} pt", browser.console())
 
 if __name__ == "__main__":
     if not chromium_path():
