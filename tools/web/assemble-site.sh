@@ -54,7 +54,7 @@ HTML
         QT-THIRD-PARTY.txt) what="сторонние части Qt в $wasm и их лицензии" ;;
         SOURCES.txt) what="где исходные тексты и как пересобрать программу" ;;
         LIBERATION-FONTS-LICENSE.txt) what="лицензия шрифтов Liberation Sans (SIL OFL 1.1), переименованные подмножества которых встроены в $wasm (см. SOURCES.txt)" ;;
-        LIBERATION-FONTS-GPL2.txt) what="GNU GPL версии 2, на которой стоит лицензия шрифтов" ;;
+        LIBERATION-FONTS-GPL2.txt) what="GNU GPL версии 2, под которой выпущены файлы пакета шрифтов в Debian (сами шрифты — под SIL OFL 1.1)" ;;
         *) what="что ещё встроено в $wasm" ;;
         esac
         printf '<li><a href="%s">%s</a> — %s</li>\n' "$name" "$name" "$what"
