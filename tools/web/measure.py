@@ -14,7 +14,6 @@ Usage: measure.py SITE LABEL_SITE [RUNS]"""
 import os
 import statistics
 import sys
-import threading
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -69,9 +68,7 @@ def first_frames(site, runs, conditions=FRESH, second_visit=False):
     """Each load's phases. Second visits come after one first visit that
     stays a while, as a person would: its service worker keeps the site, and
     the browser keeps the compiled module once it is optimised."""
-    server = serve.make_server(site)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    server, url = serve.serve_in_background(site)
     times = []
     try:
         with Browser(640, 640) as browser:

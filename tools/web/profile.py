@@ -21,7 +21,6 @@ import collections
 import os
 import re
 import sys
-import threading
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
@@ -43,9 +42,8 @@ SPECIAL = {"(idle)": "idle", "(garbage collector)": "garbage collector", "(progr
 
 
 def load(site, page, ready):
-    server = serve.make_server(site)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    url = f"http://127.0.0.1:{server.server_address[1]}/{page}"
+    server, url = serve.serve_in_background(site)
+    url += page
     try:
         with Browser(640, 640) as browser:
             browser.call("Network.setCacheDisabled", cacheDisabled=True)

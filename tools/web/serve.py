@@ -14,6 +14,7 @@ import functools
 import http.server
 import os
 import sys
+import threading
 
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
 
@@ -68,6 +69,14 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
 def make_server(directory, port=0):
     handler = functools.partial(SiteHandler, directory=directory)
     return http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+
+
+def serve_in_background(directory):
+    """A server of the site on a free port, answering from a thread of its
+    own, and the site's address."""
+    server = make_server(directory)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/"
 
 
 def main():

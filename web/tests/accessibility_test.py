@@ -15,7 +15,6 @@ controls alone, as a screen-reader user works them.
 Usage: accessibility_test.py SITE FORM_FILE QT_VERSION [unittest options]"""
 import os
 import sys
-import threading
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -135,9 +134,7 @@ class Tree:
 class ScreenReaderLayer(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.server = serve.make_server(SITE)
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
-        cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/"
+        cls.server, cls.url = serve.serve_in_background(SITE)
 
     @classmethod
     def tearDownClass(cls):

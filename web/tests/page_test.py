@@ -14,7 +14,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -104,12 +103,6 @@ def centre(name):
     return x + w // 2, y + h // 2
 
 
-def start_server(directory):
-    server = serve.make_server(directory)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server, f"http://127.0.0.1:{server.server_address[1]}/"
-
-
 START_UP = expected_report("StartUp")
 
 # Steps: ("box", n) clicks CheckBoxn, ("variant", n) RadioButtonn,
@@ -134,7 +127,7 @@ CASES = {
 class CalculatorPage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.server, cls.url = start_server(SITE)
+        cls.server, cls.url = serve.serve_in_background(SITE)
 
     @classmethod
     def tearDownClass(cls):
@@ -291,7 +284,6 @@ class CalculatorPage(unittest.TestCase):
         # and no gap between its first and last inked column may be as wide
         # as 0.9 of the font's size: a space after a full stop is some 0.7, a
         # lost letter with its neighbours' bearings over 1.2.
-        captions = CAPTIONS
         for scale in (1, 2):
             with self.subTest(scale=scale):
                 browser = self.open(scale)
@@ -317,9 +309,9 @@ class CalculatorPage(unittest.TestCase):
                     }
                     return result;
                 })(WINDOW_CANVAS, BOXES)""".replace("WINDOW_CANVAS", WINDOW_CANVAS).replace("BOXES", json.dumps(
-                    {name: caption_band(name, size) for name, size in captions.items()})))
+                    {name: caption_band(name, size) for name, size in CAPTIONS.items()})))
                 for name, (columns, ratio) in inks.items():
-                    letter = captions[name] * 4 / 3 * ratio  # the font's pixel size on the canvas
+                    letter = CAPTIONS[name] * 4 / 3 * ratio  # the font's pixel size on the canvas
                     inked = columns.strip("0")
                     self.assertTrue(inked, f"{name}: no caption drawn")
                     widest = max((len(gap) for gap in inked.split("1")), default=0)
@@ -374,7 +366,7 @@ class PageMessages(unittest.TestCase):
         for name in os.listdir(SITE):
             if not suffix or not name.endswith((suffix, suffix + ".br", suffix + ".gz")):
                 os.symlink(os.path.join(os.path.abspath(SITE), name), os.path.join(directory, name))
-        server, url = start_server(directory)
+        server, url = serve.serve_in_background(directory)
         self.addCleanup(server.server_close)
         self.addCleanup(server.shutdown)
         return url
@@ -410,7 +402,7 @@ class KeptSite(unittest.TestCase):
     server gone, installing it as an app, and a new version on the server."""
 
     def serve(self, directory):
-        server, url = start_server(directory)
+        server, url = serve.serve_in_background(directory)
         self.addCleanup(server.server_close)
         self.addCleanup(server.shutdown)
         return server, url
@@ -475,7 +467,7 @@ class ErrorBox(unittest.TestCase):
     written its line; the program says on the console what box it shows."""
 
     def setUp(self):
-        server, url = start_server(FAULT_SITE)
+        server, url = serve.serve_in_background(FAULT_SITE)
         self.addCleanup(server.server_close)
         self.addCleanup(server.shutdown)
         self.browser = Browser(264, 214)
