@@ -74,8 +74,9 @@ def main():
     originals = sorted({(original, version) for _, (original, _, version) in made})
     styles = ", ".join(style for _, (_, style, _) in made)
     sources = "; ".join(f"{original} версии {version}" for original, version in originals)
+    characters = unicodes.replace(",", ", ")
     text = (f"Шрифты «{family}» ({files}), встроенные в программу, — подмножества шрифтов {sources}"
-            f" ({styles}), в которых оставлены только знаки {unicodes.replace(",", ", ")}. Они переименованы, как лицензия"
+            f" ({styles}), в которых оставлены только знаки {characters}. Они переименованы, как лицензия"
             " SIL Open Font License 1.1 требует от изменённых шрифтов (имена исходных шрифтов"
             " зарезервированы за неизменёнными), и распространяются на той же лицензии"
             " (LIBERATION-FONTS-LICENSE.txt). Подмножества вырезаются при сборке из шрифтов пакета Debian"
