@@ -64,31 +64,35 @@ THROTTLE = [("Network.emulateNetworkConditions", {
     "offline": False, "latency": 40, "downloadThroughput": 20e6 / 8, "uploadThroughput": 20e6 / 8})]
 
 
-def first_frames(site, runs, conditions=FRESH, second_visit=False):
-    """Each load's phases. Second visits come after one first visit that
-    stays a while, as a person would: its service worker keeps the site, and
-    the browser keeps the compiled module once it is optimised."""
-    server, url = serve.serve_in_background(site)
-    times = []
+def first_frames(sites, runs, conditions=FRESH, second_visit=False):
+    """Each site's loads' phases, the sites loaded in turn, so that a change
+    in the machine's load falls on all alike. Second visits come after one
+    first visit that stays a while, as a person would: its service worker
+    keeps the site, and the browser keeps the compiled module once it is
+    optimised."""
+    servers = [serve.serve_in_background(site) for site in sites]
+    times = [[] for _ in sites]
     try:
         with Browser(640, 640) as browser:
             browser.call("Page.addScriptToEvaluateOnNewDocument", source=INSTANTIATED_MARK)
             if not second_visit:
                 browser.call("Page.addScriptToEvaluateOnNewDocument", source=NO_WORKER)
             for run in range(runs + 1):  # the first load warms the browser itself
-                for method, params in conditions:  # set again: a new page's process may not keep them
-                    browser.call(method, **params)
-                browser.open(url)
-                browser.wait_for("document.body?.dataset.state === 'running'", 120)
-                if second_visit and run == 0:
-                    browser.wait_for("navigator.serviceWorker.controller !== null", 60)
-                    time.sleep(STAY)
-                times.append(browser.evaluate(PHASES))
-                browser.call("Page.navigate", url="about:blank")
+                for (_, url), loads in zip(servers, times):
+                    for method, params in conditions:  # set again: a new page's process may not keep them
+                        browser.call(method, **params)
+                    browser.open(url)
+                    browser.wait_for("document.body?.dataset.state === 'running'", 120)
+                    if second_visit and run == 0:
+                        browser.wait_for("navigator.serviceWorker.controller !== null", 60)
+                        time.sleep(STAY)
+                    loads.append(browser.evaluate(PHASES))
+                    browser.call("Page.navigate", url="about:blank")
     finally:
-        server.shutdown()
-        server.server_close()
-    return times[1:]
+        for server, _ in servers:
+            server.shutdown()
+            server.server_close()
+    return [loads[1:] for loads in times]
 
 
 def report(name, loads):
@@ -122,15 +126,16 @@ def main():
     if not chromium_path():
         print("time to first frame: not measured, no chromium")
         return
-    medians = {name: report(name, first_frames(directory, runs))
-               for name, directory in (("calculator", site), ("one-label window", label_site))}
+    calculator, one_label = first_frames([site, label_site], runs)
+    medians = {"calculator": report("calculator", calculator),
+               "one-label window": report("one-label window", one_label)}
     ratio = medians["calculator"] / medians["one-label window"]
     print(f"time to first frame, calculator / one-label window: {ratio:.3f} (goal <= 1.06)")
-    second = report("calculator, second visit", first_frames(site, runs, [], second_visit=True))
+    second = report("calculator, second visit", first_frames([site], runs, [], second_visit=True)[0])
     print(f"time to first frame, second visit / first, on 127.0.0.1: {second / medians['calculator']:.3f}")
     throttled_runs = max(3, runs // 2)
-    first = report("calculator, throttled to 20 Mbit/s and 40 ms", first_frames(site, throttled_runs, FRESH + THROTTLE))
-    second = report("calculator, second visit, throttled", first_frames(site, throttled_runs, THROTTLE, True))
+    first = report("calculator, throttled to 20 Mbit/s and 40 ms", first_frames([site], throttled_runs, FRESH + THROTTLE)[0])
+    second = report("calculator, second visit, throttled", first_frames([site], throttled_runs, THROTTLE, True)[0])
     print(f"time to first frame, second visit / first, throttled: {second / first:.3f} (goal <= 0.5)")
 
 if __name__ == "__main__":
