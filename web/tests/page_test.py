@@ -452,12 +452,21 @@ class KeptSite(unittest.TestCase):
                     os.remove(os.path.join(directory, name))
             subprocess.run([os.path.join(HERE, "..", "..", "tools", "web", "service-worker.sh"), directory,
                             os.path.join(HERE, "..", "service-worker.js")], check=True)
-            for expected in ("old", "new"):  # the new one kept while the old page is open, then served
-                with self.subTest(expected):
+            served = lambda: [browser.evaluate(v, wait_promise=True) for v in version]  # noqa: E731
+            with self.subTest("old"):  # the new one kept while the old page is open
+                self.visit(browser, url)
+                browser.wait_for("navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)")
+                self.assertEqual(served(), ["old"] * 2)
+            with self.subTest("new"):
+                # Then served, once the waiting worker has taken over: it does so
+                # as the last page of the old one closes, and a visit that comes
+                # before that is still the old one's. Never a mix.
+                def new_served():
                     self.visit(browser, url)
-                    if expected == "old":
-                        browser.wait_for("navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)")
-                    self.assertEqual([browser.evaluate(v, wait_promise=True) for v in version], [expected] * 2)
+                    page, program = served()
+                    self.assertEqual(page, program)
+                    return page == "new"
+                until(new_served, 20, "the new version served")
             self.assertEqual(len(browser.evaluate("caches.keys()", wait_promise=True)), 1)
             self.assertEqual(browser.errors(), [])
 
