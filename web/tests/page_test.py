@@ -452,7 +452,10 @@ class KeptSite(unittest.TestCase):
                     os.remove(os.path.join(directory, name))
             subprocess.run([os.path.join(HERE, "..", "..", "tools", "web", "service-worker.sh"), directory,
                             os.path.join(HERE, "..", "service-worker.js")], check=True)
-            served = lambda: [browser.evaluate(v, wait_promise=True) for v in version]  # noqa: E731
+
+            def served():
+                return [browser.evaluate(v, wait_promise=True) for v in version]
+
             with self.subTest("old"):  # the new one kept while the old page is open
                 self.visit(browser, url)
                 browser.wait_for("navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)")
@@ -466,6 +469,7 @@ class KeptSite(unittest.TestCase):
                     page, program = served()
                     self.assertEqual(page, program)
                     return page == "new"
+
                 until(new_served, 20, "the new version served")
             self.assertEqual(len(browser.evaluate("caches.keys()", wait_promise=True)), 1)
             self.assertEqual(browser.errors(), [])
