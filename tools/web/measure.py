@@ -11,6 +11,7 @@ service worker has kept the site and the browser the compiled module,
 against the first. Prints the figures; asserts nothing.
 
 Usage: measure.py SITE LABEL_SITE [RUNS]"""
+import contextlib
 import os
 import statistics
 import sys
@@ -70,28 +71,24 @@ def first_frames(sites, runs, conditions=FRESH, second_visit=False):
     first visit that stays a while, as a person would: its service worker
     keeps the site, and the browser keeps the compiled module once it is
     optimised."""
-    servers = [serve.serve_in_background(site) for site in sites]
     times = [[] for _ in sites]
-    try:
-        with Browser(640, 640) as browser:
-            browser.call("Page.addScriptToEvaluateOnNewDocument", source=INSTANTIATED_MARK)
-            if not second_visit:
-                browser.call("Page.addScriptToEvaluateOnNewDocument", source=NO_WORKER)
-            for run in range(runs + 1):  # the first load warms the browser itself
-                for (_, url), loads in zip(servers, times):
-                    for method, params in conditions:  # set again: a new page's process may not keep them
-                        browser.call(method, **params)
-                    browser.open(url)
-                    browser.wait_for("document.body?.dataset.state === 'running'", 120)
-                    if second_visit and run == 0:
-                        browser.wait_for("navigator.serviceWorker.controller !== null", 60)
-                        time.sleep(STAY)
-                    loads.append(browser.evaluate(PHASES))
-                    browser.call("Page.navigate", url="about:blank")
-    finally:
-        for server, _ in servers:
-            server.shutdown()
-            server.server_close()
+    with contextlib.ExitStack() as stack:
+        urls = [stack.enter_context(serve.serving(site)) for site in sites]
+        browser = stack.enter_context(Browser(640, 640))
+        browser.call("Page.addScriptToEvaluateOnNewDocument", source=INSTANTIATED_MARK)
+        if not second_visit:
+            browser.call("Page.addScriptToEvaluateOnNewDocument", source=NO_WORKER)
+        for run in range(runs + 1):  # the first load warms the browser itself
+            for url, loads in zip(urls, times):
+                for method, params in conditions:  # set again: a new page's process may not keep them
+                    browser.call(method, **params)
+                browser.open(url)
+                browser.wait_for("document.body?.dataset.state === 'running'", 120)
+                if second_visit and run == 0:
+                    browser.wait_for("navigator.serviceWorker.controller !== null", 60)
+                    time.sleep(STAY)
+                loads.append(browser.evaluate(PHASES))
+                browser.call("Page.navigate", url="about:blank")
     return [loads[1:] for loads in times]
 
 

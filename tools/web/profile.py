@@ -42,25 +42,19 @@ SPECIAL = {"(idle)": "idle", "(garbage collector)": "garbage collector", "(progr
 
 
 def load(site, page, ready):
-    server, url = serve.serve_in_background(site)
-    url += page
-    try:
-        with Browser(640, 640) as browser:
-            browser.call("Network.setCacheDisabled", cacheDisabled=True)
-            browser.call("Profiler.enable")
-            browser.call("Profiler.setSamplingInterval", interval=100)
-            browser.call("Profiler.start")
-            browser.open(url)
-            browser.wait_for(ready, 120)
-            profile = browser.call("Profiler.stop")["profile"]
-            timing = browser.evaluate("""({
-              resources: performance.getEntriesByType("resource").map(
-                (e) => [e.name.split("/").pop(), e.startTime, e.responseEnd]),
-              marks: performance.getEntriesByType("mark").map((e) => [e.name, e.startTime]),
-              navigation: performance.timeOrigin })""")
-    finally:
-        server.shutdown()
-        server.server_close()
+    with serve.serving(site) as url, Browser(640, 640) as browser:
+        browser.call("Network.setCacheDisabled", cacheDisabled=True)
+        browser.call("Profiler.enable")
+        browser.call("Profiler.setSamplingInterval", interval=100)
+        browser.call("Profiler.start")
+        browser.open(url + page)
+        browser.wait_for(ready, 120)
+        profile = browser.call("Profiler.stop")["profile"]
+        timing = browser.evaluate("""({
+          resources: performance.getEntriesByType("resource").map(
+            (e) => [e.name.split("/").pop(), e.startTime, e.responseEnd]),
+          marks: performance.getEntriesByType("mark").map((e) => [e.name, e.startTime]),
+          navigation: performance.timeOrigin })""")
     return profile, timing
 
 

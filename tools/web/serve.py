@@ -10,6 +10,7 @@ version and the next from a new one.
 
 Usage: serve.py DIRECTORY [PORT]   (PORT 0, the default, takes a free one)
 Prints the address once it is listening."""
+import contextlib
 import functools
 import http.server
 import os
@@ -77,6 +78,23 @@ def serve_in_background(directory):
     server = make_server(directory)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_address[1]}/"
+
+
+def stop(server):
+    """Ends a server serve_in_background started: its thread, then its socket."""
+    server.shutdown()
+    server.server_close()
+
+
+@contextlib.contextmanager
+def serving(directory):
+    """The site served in the background for a with block, which gets its
+    address."""
+    server, url = serve_in_background(directory)
+    try:
+        yield url
+    finally:
+        stop(server)
 
 
 def main():

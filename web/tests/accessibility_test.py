@@ -134,12 +134,7 @@ class Tree:
 class ScreenReaderLayer(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.server, cls.url = serve.serve_in_background(SITE)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.shutdown()
-        cls.server.server_close()
+        cls.url = cls.enterClassContext(serve.serving(SITE))
 
     def setUp(self):
         self.browser = Browser(WIDTH + 64, HEIGHT + 64)

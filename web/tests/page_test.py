@@ -127,12 +127,7 @@ CASES = {
 class CalculatorPage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.server, cls.url = serve.serve_in_background(SITE)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.shutdown()
-        cls.server.server_close()
+        cls.url = cls.enterClassContext(serve.serving(SITE))
 
     def open(self, scale=1, width=WIDTH + 64, height=HEIGHT + 64, mobile=False):
         browser = Browser(width, height, scale, mobile)
@@ -366,10 +361,7 @@ class PageMessages(unittest.TestCase):
         for name in os.listdir(SITE):
             if not suffix or not name.endswith((suffix, suffix + ".br", suffix + ".gz")):
                 os.symlink(os.path.join(os.path.abspath(SITE), name), os.path.join(directory, name))
-        server, url = serve.serve_in_background(directory)
-        self.addCleanup(server.server_close)
-        self.addCleanup(server.shutdown)
-        return url
+        return self.enterContext(serve.serving(directory))
 
     def test_missing_or_unreachable_program(self):
         # (what the server lacks, which requests never arrive)
@@ -403,8 +395,7 @@ class KeptSite(unittest.TestCase):
 
     def serve(self, directory):
         server, url = serve.serve_in_background(directory)
-        self.addCleanup(server.server_close)
-        self.addCleanup(server.shutdown)
+        self.addCleanup(serve.stop, server)
         return server, url
 
     def visit(self, browser, url):
@@ -417,8 +408,7 @@ class KeptSite(unittest.TestCase):
         server, url = self.serve(SITE)
         with Browser(WIDTH + 64, HEIGHT + 64) as browser:
             self.visit(browser, url)
-            server.shutdown()
-            server.server_close()
+            serve.stop(server)
             self.visit(browser, url)
             page = CalculatorPage()
             page.press(browser, centre("BitBtn2"))
@@ -480,9 +470,7 @@ class ErrorBox(unittest.TestCase):
     written its line; the program says on the console what box it shows."""
 
     def setUp(self):
-        server, url = serve.serve_in_background(FAULT_SITE)
-        self.addCleanup(server.server_close)
-        self.addCleanup(server.shutdown)
+        url = self.enterContext(serve.serving(FAULT_SITE))
         self.browser = Browser(264, 214)
         self.addCleanup(self.browser.close)
         self.browser.open(url)
