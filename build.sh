@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # SPDX-License-Identifier: MIT
 # Sets up, builds and runs the calculator on Debian or Ubuntu.
 #   ./build.sh run          install what is missing, build, start the calculator
@@ -30,6 +30,7 @@
 #                           into build/pictures/
 # shellcheck disable=SC2086 # the package lists and CMake options are split into words on purpose
 set -eu
+source "$(dirname "$0")/tools/stop-message.sh"
 cd "$(dirname "$0")"
 
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}

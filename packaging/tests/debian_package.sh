@@ -4,6 +4,7 @@
 # and has lintian check it.
 # Usage: debian_package.sh BUILD_DIR APP_ID
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 build=$1
 app=$2
 out=$(mktemp -d)

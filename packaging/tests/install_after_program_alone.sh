@@ -5,6 +5,7 @@
 # that installing it gives every file a desktop needs.
 # Usage: install_after_program_alone.sh SOURCE_DIR APP_ID
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 source_dir=$1
 app=$2
 scratch=$(mktemp -d)

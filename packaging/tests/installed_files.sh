@@ -3,6 +3,7 @@
 # Installs the built project into a scratch prefix and validates what a
 # desktop picks up from it. Usage: installed_files.sh BUILD_DIR APP_ID
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 build=$1
 app=$2
 prefix=$(mktemp -d)

@@ -8,6 +8,7 @@
 # metrics, the status line in a proportional face.
 # Usage: package_fonts.sh CALC_TESTS DEPENDS
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 calc_tests=$1
 depends=$2
 source "$(dirname "$0")/../../tools/test-harness/harness.sh"

@@ -23,6 +23,7 @@
 # for it, and every process it leaves behind, ends with it, however it ends.
 # Needs root.
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 
 # The inner half, first process of the new namespaces: mounts, then the
 # command in the system. The mounts are private to these namespaces.

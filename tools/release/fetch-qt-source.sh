@@ -7,6 +7,7 @@
 # needed nor changed. The source comes from the archive the system's own
 # sources name. Usage: fetch-qt-source.sh DEST
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 dest=$1
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}

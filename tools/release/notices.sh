@@ -12,6 +12,7 @@
 # NAME=FILE adds a notice of what else the program carries (the fonts of the web's);
 # SOURCES.txt=FILE adds FILE's text to SOURCES.txt (what those fonts are made from).
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 out=$1 qt_source=$2 qt_prefix=$3 title=$4

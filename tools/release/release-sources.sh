@@ -8,6 +8,7 @@
 # version alone, whatever other versions lie beside it.
 # Usage: release-sources.sh OUT QT_SOURCE
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$1 qt_source=$2
 version=$(sed -n 's/^project(trevalon-calc VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")

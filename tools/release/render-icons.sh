@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # SPDX-License-Identifier: MIT
 # Renders the program's icons from ui/icon/trevalon-calc.svg. The results are
 # committed, so that building needs none of these tools: run this after
@@ -12,6 +12,7 @@
 #                                            without rsvg-convert
 # Needs rsvg-convert (librsvg2-bin), convert (imagemagick), png2icns (icnsutils).
 set -eu
+source "$(dirname "$0")/../stop-message.sh"
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 icons=$source_dir/ui/icon
 SIZES="16 24 32 48 64 128 256"

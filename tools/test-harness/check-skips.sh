@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # SPDX-License-Identifier: MIT
 # Fails, naming each test and the reason it gave, when a test skipped that
 # tools/test-harness/expected-skips does not expect to skip on this system; lists the
@@ -6,6 +6,7 @@
 # Usage: check-skips.sh JUNIT_FILE (EXPECTED_SKIPS and OS_RELEASE name other
 # files than tools/test-harness/expected-skips and /etc/os-release)
 set -eu
+source "$(dirname "$0")/../stop-message.sh"
 report=$1
 expected=${EXPECTED_SKIPS:-$(dirname "$0")/expected-skips}
 [ -r "$report" ] || { echo "check-skips: no test report $report" >&2; exit 1; }

@@ -4,6 +4,7 @@
 # it, the window's controls used over the accessibility bus.
 # Usage: with-weston.sh screenshot-wayland.sh PROGRAM OUTPUT.png
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 program=$1
 output=$(realpath "$2")
 work=$(mktemp -d)

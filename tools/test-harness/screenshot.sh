@@ -5,6 +5,7 @@
 # (openbox), the program scaled by that factor.
 # Usage: with-xvfb.sh screenshot.sh PROGRAM OUTPUT.png [SCALE]
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 program=$1
 output=$2
 trap 'kill "${app:-}" "${manager:-}" 2>/dev/null || true' EXIT

@@ -11,6 +11,7 @@
 # short.
 # Usage: with-xvfb.sh window-pictures.sh PROGRAM OUTDIR [CHECKER]
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 program=$1
 outdir=$2
 checker=${3:-}

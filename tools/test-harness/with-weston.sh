@@ -8,6 +8,7 @@
 # where weston is not installed.
 # Usage: [WESTON_SCREEN=WxH] [WESTON_SCALE=N] with-weston.sh COMMAND [ARGUMENT...]
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 # Window titles are Russian: in the C locale Qt writes the X
 # title in Latin-1, which no search for «Тревалон» matches.
 export LC_ALL=C.UTF-8

@@ -4,6 +4,7 @@
 # with the command. Usage: with-xvfb.sh COMMAND [ARGUMENT...]
 # XVFB_SCREEN gives the screen's size, WIDTHxHEIGHT (1024x768).
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 # Window titles are Russian: in the C locale Qt writes the X
 # title in Latin-1, which no search for «Тревалон» matches.
 export LC_ALL=C.UTF-8

@@ -5,9 +5,10 @@
 # install. dpkg-query, apt-cache and apt-get are stand-ins that report the
 # versions of each case and record what apt-get was asked to do. On a system
 # without apt it installs nothing and builds, so that CMake names what is
-# missing.
+# missing, and the command that failed is named.
 # Usage: build_script_versions.sh SOURCE_DIR
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 source_dir=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -90,4 +91,7 @@ output=$(PATH="$scratch/no-apt" CMAKE_LOG="$scratch/cmake.log" "$source_dir/buil
 [ "$status" -ne 0 ] || fail "without apt: build.sh went on although CMake failed"
 grep -q '^cmake --preset program' "$scratch/cmake.log" 2>/dev/null || fail "without apt: CMake was not run: $output"
 grep -q 'provided by "Qt6"' <<<"$output" || fail "without apt: CMake's word on what is missing was not shown: $output"
+# The step that failed is named, with its script, line and exit code.
+grep -q '/build.sh: line [0-9]*: cmake --preset .*: stopped with exit code 1$' <<<"$output" \
+    || fail "without apt: the failing step was not named: $output"
 echo "build.sh checks the CMake and Qt versions before installing, and builds without apt"

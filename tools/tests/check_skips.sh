@@ -4,6 +4,7 @@
 # list expects it on this system, and the reason the test gave is named.
 # Usage: check_skips.sh SOURCE_DIR
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 check=$1/tools/test-harness/check-skips.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -13,6 +13,7 @@
 # licences/ is a further notice (the fonts' licence, where the program
 # carries fonts), and licences/SOURCES.txt=FILE adds FILE's text to SOURCES.txt.
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 out=$1 page=$2 program=$3 qt_source=$4 qt_prefix=$5
 shift 5
 here=$(cd "$(dirname "$0")" && pwd)

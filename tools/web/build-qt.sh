@@ -7,6 +7,7 @@
 # the configure options (qt-configure-options), the source package's version
 # and the patches, and reused. Prints the installed prefix. Usage: build-qt.sh
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/env.sh"
 jobs=${QT_JOBS:-${JOBS:-$(nproc)}}

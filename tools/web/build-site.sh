@@ -14,6 +14,7 @@
 #   serve   serves the site on 127.0.0.1 and prints the address
 #   --build builds only, here (what the Debian 13 system runs)
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 . tools/web/env.sh

@@ -24,4 +24,6 @@ web_emsdk_layout() {
 }
 # The toolchain file, reached through that folder, finds emscripten by this.
 export EMSCRIPTEN=$EMSCRIPTEN_ROOT
-[ -d /usr/share/nodejs ] && export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+if [ -d /usr/share/nodejs ]; then
+    export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+fi

@@ -4,6 +4,7 @@
 # compressed copies aside) with its SHA-256, and the version they make.
 # Usage: service-worker.sh SITE TEMPLATE
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 site=$1 template=$2
 files=$(cd "$site" && find . -type f ! -name '*.br' ! -name '*.gz' ! -name service-worker.js | sed 's|^\./||' \
     | LC_ALL=C sort | while read -r name; do

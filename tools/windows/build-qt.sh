@@ -6,6 +6,7 @@
 # prefix. A prefix already in the cache is reused.
 # Usage: build-qt.sh CACHE_DIR [JOBS]
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 cache=$1
 jobs=${2:-$(nproc)}

@@ -11,6 +11,7 @@
 # Run by ./build.sh windows, which installs the packages. JOBS: build jobs;
 # QT_JOBS: jobs for Qt alone (JOBS). Everything is left under build-windows/.
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 cd "$(dirname "$0")/../.."
 root=$PWD
 jobs=${JOBS:-$(nproc)}

@@ -5,6 +5,7 @@
 # "Выход", and the program ends with 0. The wine prefix is WINEPREFIX's.
 # Usage: with-xvfb.sh end-to-end.sh PROGRAM.exe
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 program=$1
 trap 'kill "${app:-}" 2>/dev/null || true; end_processes ${manager:-}' EXIT
 source "$(dirname "$0")/../test-harness/calc-window.sh"

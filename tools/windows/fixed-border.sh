@@ -7,6 +7,7 @@
 # corner leaves its size as it was. The wine prefix is WINEPREFIX's.
 # Usage: with-xvfb.sh fixed-border.sh PROGRAM.exe
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 program=$1
 trap 'kill "${app:-}" 2>/dev/null || true; end_processes ${manager:-}' EXIT
 source "$(dirname "$0")/../test-harness/calc-window.sh"

@@ -10,6 +10,7 @@
 # no page names NSIS, and each page's picture is left in PICTURES.
 # Usage: with-xvfb.sh installer-test.sh SETUP.exe ZIP PICTURES
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 installer=$1 zip=$2 pictures=$3
 source "$here/../test-harness/calc-window.sh"

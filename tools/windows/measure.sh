@@ -7,6 +7,7 @@
 # readme. Printed, never judged here: the goals are 1.06 and 1.10.
 # Usage: with-xvfb.sh measure.sh PROGRAM.exe ONE_LABEL.exe PROGRAM.zip OUT
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 calc=$1

@@ -7,6 +7,7 @@
 # package of Qt that Qt for Windows was built from.
 # Usage: package.sh PROGRAM.exe QT_PREFIX OUT
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 program=$1

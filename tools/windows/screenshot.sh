@@ -6,6 +6,7 @@
 # clicks land where the controls are. The wine prefix is WINEPREFIX's.
 # Usage: with-xvfb.sh screenshot.sh PROGRAM.exe OUTPUT.png [SCALE]
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 program=$1
 output=$2
 export WINDOW_SCALE=${3:-1}

@@ -13,6 +13,7 @@
 #   box says why, read back with Ctrl+C, which copies a Windows message box.
 # Usage: with-xvfb.sh startup-failure.sh PROGRAM.exe WITHOUT_FORM.exe FAILING_FORM.exe
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 program=$1
 without_form=$2
 failing_form=$3

@@ -7,6 +7,7 @@
 # Windows process), and a screen of DPI dots per inch (96).
 # Usage: wine-prefix.sh PREFIX [DPI]
 set -euo pipefail
+source "$(dirname "$0")/../stop-message.sh"
 prefix=$1
 dpi=${2:-96}
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

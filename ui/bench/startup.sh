@@ -36,6 +36,7 @@
 # Usage: with-xvfb.sh startup.sh BUILD_DIR [TRIPLES]
 # shellcheck disable=SC2016 # the quoted dollars are awk's fields
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 build=$1
 triples=${2:-61}
 calc=$build/ui/trevalon-calc

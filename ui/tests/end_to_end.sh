@@ -4,6 +4,7 @@
 # window, press "Подсчитать", read the report, press "Выход".
 # Usage: with-xvfb.sh end_to_end.sh PROGRAM
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 program=$1
 work=$(mktemp -d)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT

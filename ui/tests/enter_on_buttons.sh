@@ -7,6 +7,7 @@
 # Usage: with-xvfb.sh enter-on-buttons.sh COMMAND... (the program, or wine
 # and the program)
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 trap 'kill "${app:-}" 2>/dev/null || true; end_processes ${manager:-}' EXIT
 source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 require xdotool xclip openbox

@@ -11,6 +11,7 @@
 # SCALE (1) is set through QT_SCALE_FACTOR, or with "dpi" through the X
 # resource Xft.dpi (96 times SCALE), as desktop settings do.
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 program=$1
 scale=${2:-1}
 # times_scale N: N device pixels at the scale, rounded as Qt rounds.

@@ -5,6 +5,7 @@
 # own code.
 # Usage: with-xvfb.sh memcheck.sh PROGRAM SOURCE_DIR
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 program=$1
 sources=$2
 log=$(mktemp)

@@ -9,6 +9,7 @@
 # settings daemon does; the program then runs with the GTK platform theme,
 # which passes the change on as a theme change.
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 program=$1
 xsettings=${2:-}
 source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"

@@ -6,6 +6,7 @@
 # tell no more or mislead, and exits with 1.
 # Usage: no_display.sh PROGRAM
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 program=$1
 source "$(dirname "$0")/../../tools/test-harness/harness.sh"
 

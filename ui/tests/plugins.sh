@@ -15,6 +15,7 @@
 # Linux only: it reads /proc/PID/maps.
 # Usage: with-xvfb.sh plugins.sh PROGRAM ICON_FILE_WINDOW ICON.ico
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 program=$1
 sample_window=$2
 icon=$3

@@ -7,6 +7,7 @@
 # session bus and an accessibility bus of the test's own, ended with it.
 # Usage: with-xvfb.sh screen_reader.sh PROGRAM
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 program=$1
 skip() { echo "SKIP: $*"; exit 77; }
 source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"

@@ -5,6 +5,7 @@
 # with exit code 1.
 # Usage: with-xvfb.sh startup_failure.sh PROGRAM_WITHOUT_ITS_FORM PROGRAM_WITH_A_FAILING_FORM
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 without_form=$1
 failing_form=$2
 source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"

@@ -5,6 +5,7 @@
 # Qt's graphical side starts and one as its widgets' side does.
 # Usage: with-xvfb.sh startup_messages.sh PROGRAM
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 program=$1
 source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 require xdotool

@@ -10,6 +10,7 @@
 # the report written after the maximise request.
 # Usage: with-xvfb.sh wayland_maximise.sh PROGRAM QT_PLUGIN_DIRECTORY [SCREENSHOT.png]
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 program=$1
 plugins=$2
 screenshot=${3:-}

@@ -6,6 +6,7 @@
 # where Qt's Wayland plug-in is not installed.
 # Usage: with-weston.sh wayland_states.sh TEST_PROGRAM QT_PLUGIN_DIRECTORY [FILTER]
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 tests=$1
 plugins=$2
 # The plug-in is libqwayland-generic.so in older versions of Qt,

@@ -8,6 +8,7 @@
 # installed.
 # Usage: with-weston.sh wayland_window.sh PROGRAM APP_ID QT_PLUGIN_DIRECTORY
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 program=$1
 app_id=$2
 plugins=$3

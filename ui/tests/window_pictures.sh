@@ -5,6 +5,7 @@
 # buttons and fields at least 3:1, texts at least 4.5:1.
 # Usage: with-xvfb.sh window_pictures.sh PROGRAM CHECKER QT_PLUGIN_DIR
 set -euo pipefail
+source "$(dirname "$0")/../../tools/stop-message.sh"
 source "$(dirname "$0")/../../tools/test-harness/harness.sh"
 if ! [ -e "$3/platformthemes/libqgtk3.so" ]; then
     echo "SKIP: no GTK platform theme (qt6-gtk-platformtheme) in $3" >&2
