@@ -18,6 +18,9 @@
 #   ./build.sh web-build    the site built here and nothing run (what `web` runs in Debian 13)
 #   ./build.sh debian REL   the test command in a fresh clone inside a minimal Debian REL system
 #                           (12, 13, testing...), made with debootstrap where absent, cached after
+#   ./build.sh fresh        `web test` and `windows` from a fresh clone inside a new minimal Debian 12
+#                           system with empty caches, made for the run and removed after, so that
+#                           nothing installed here by hand hides a missing step; each timed
 #   ./build.sh extra        what CI has no time for on a small machine: sanitize, debian testing,
 #                           clang, fuzz
 #   ./build.sh fuzz         the libFuzzer target for a while (FUZZ_SECONDS, 60)
@@ -181,6 +184,22 @@ debian)
     install_packages debootstrap
     exec tools/release/debian-system.sh --clone "$2" ./build.sh test
     ;;
+fresh)
+    # A throwaway cache holds the new system; inside it, the commands' own
+    # cache starts empty too.
+    install_packages debootstrap
+    fresh_cache=$(mktemp -d "${TMPDIR:-/tmp}/trevalon-fresh.XXXXXX")
+    status=0
+    # shellcheck disable=SC2016 # expanded in the system
+    TREVALON_CACHE=$fresh_cache tools/release/debian-system.sh --clone bookworm /bin/bash -c '
+        for command in "web test" windows; do
+            start=$SECONDS
+            ./build.sh $command || { echo "fresh Debian 12: ./build.sh $command failed" >&2; exit 1; }
+            echo "fresh Debian 12: ./build.sh $command took $((SECONDS - start)) s" >&2
+        done' || status=$?
+    rm -rf "$fresh_cache"
+    exit "$status"
+    ;;
 extra)
     # What CI has no time for on a small machine, in this order.
     "$0" sanitize
@@ -228,7 +247,7 @@ screenshot)
         build/screenshot-wayland-maximise.png
     ;;
 *)
-    say "usage: $0 run|test|sanitize|clang|windows|web [test|serve]|web-build|debian RELEASE|extra|fuzz|bench|package|screenshot"
+    say "usage: $0 run|test|sanitize|clang|windows|web [test|serve]|web-build|debian RELEASE|fresh|extra|fuzz|bench|package|screenshot"
     exit 2
     ;;
 esac
