@@ -3,6 +3,7 @@
 # Makes a minimal Debian system of one release and runs a command in it, with
 # this project's folder at /project (read-only). Usage:
 #   debian-system.sh [--clone] [--share DIR]... RELEASE [COMMAND [ARGUMENT...]]
+#   debian-system.sh --mirror [APT_DIR]     the archive it makes systems from
 # RELEASE is a suite or code name (bookworm, trixie, testing, sid) or a
 # release number (12, 13). The command defaults to an interactive shell.
 # With --clone, it runs in a fresh clone of the project's committed state,
@@ -53,7 +54,26 @@ if [ "${1:-}" = --inside ]; then
     exit "$status"
 fi
 
-usage() { echo "usage: $0 [--clone] [--share DIR]... RELEASE [COMMAND [ARGUMENT...]]" >&2; exit 2; }
+# The Debian archive the machine's own apt sources name (one-line or deb822),
+# whichever of the files exist. Under APT_DIR (/etc/apt) where given.
+mirror() { # [APT_DIR]
+    local file apt=${1:-/etc/apt}
+    for file in "$apt/sources.list" "$apt"/sources.list.d/*.list "$apt"/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        case $file in
+        *.sources) awk '/^URIs:/ { for (i = 2; i <= NF; i++) print $i }' "$file" ;;
+        *) sed -n 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*/\2/p' "$file" ;;
+        esac
+    done | grep -E -m 1 '/debian/?$' | sed 's,/*$,,' || true
+}
+
+# --mirror [APT_DIR]: that archive, printed (empty where none is named).
+if [ "${1:-}" = --mirror ]; then
+    mirror "${2:-}"
+    exit 0
+fi
+
+usage() { echo "usage: $0 [--clone] [--share DIR]... RELEASE [COMMAND [ARGUMENT...]] | --mirror [APT_DIR]" >&2; exit 2; }
 clone="" shares=""
 while [ $# -gt 0 ]; do
     case $1 in
@@ -85,14 +105,6 @@ cache=${TREVALON_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trevalon-calc}/debian-sy
 root=$cache/$release
 mkdir -p "$cache"
 say() { printf 'debian-system: %s\n' "$*" >&2; }
-
-# The Debian archive the machine's own apt sources name (one-line or deb822).
-mirror() {
-    {
-        sed -n 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*/\2/p' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
-        awk '/^URIs:/ { for (i = 2; i <= NF; i++) print $i }' /etc/apt/sources.list.d/*.sources 2>/dev/null
-    } | grep -E '/debian/?$' | head -n 1 | sed 's,/*$,,'
-}
 
 # Archive files of a suite that is not a release (testing, sid) may be past
 # their Valid-Until against this clock.
