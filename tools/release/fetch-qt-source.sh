@@ -13,6 +13,9 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 upstream=${upstream#*:}
 mkdir -p "$dest"
+# One unpacking at a time; a second run waits and then finds it.
+exec 9>"$dest/.lock"
+flock 9
 found=$(find "$dest" -maxdepth 1 -type d -name "qt6-base-${upstream}*" 2>/dev/null | head -n 1)
 if [ -n "$found" ] && [ -f "$found/CMakeLists.txt" ]; then
     echo "$found"

@@ -36,6 +36,10 @@ upstream=${upstream#*:}
 key=$( { printf '%s\n' "$version" "${options[@]}"; cat "$toolchain"; x86_64-w64-mingw32-g++-posix --version | head -n 1; } \
     | sha256sum | cut -c1-12)
 prefix=$cache/qt-windows-$upstream-$key
+# One build of a prefix at a time; a second run waits and then reuses it.
+mkdir -p "$cache"
+exec 9>"$prefix.lock"
+flock 9
 if [ -f "$prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ] && [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
