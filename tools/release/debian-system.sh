@@ -31,6 +31,9 @@ source "$(dirname "$0")/../stop-message.sh"
 if [ "${1:-}" = --inside ]; then
     root=$2 project=$3 shares=$4
     shift 4
+    # The system's root a mount point of its own, as a root is: a command
+    # that makes a system in turn (unshare's private propagation) needs it.
+    mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
