@@ -30,7 +30,7 @@ for extra; do
     *) files+=("$extra") ;;
     esac
 done
-# Qt for the web carries the project's patches too (tools/web/build-qt.sh).
+# Qt for the web carries the project's patches too (tools/release/build-qt.sh).
 "$here/../release/notices.sh" "$out/licences" "$qt_source" "$qt_prefix" "программу для браузера ($wasm)" \
     --patches "$(cd "$here/../.." && pwd)/web/qt-patches" "${notices[@]}"
 {

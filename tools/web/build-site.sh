@@ -24,7 +24,7 @@ minimum_qt=6.8
 
 build() {
     local prefix qt_source start
-    prefix=$(tools/web/build-qt.sh)
+    prefix=$(tools/release/build-qt.sh web)
     qt_source=$(tools/release/fetch-qt-source.sh "$CACHE/qt-source")
     web_emsdk_layout
     start=$(date +%s)

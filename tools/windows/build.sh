@@ -44,7 +44,7 @@ ctest --test-dir "$out/estimate" -j "$jobs" --output-on-failure
 
 step "Qt for Windows"
 qt_started=$SECONDS
-qt=$(tools/windows/build-qt.sh "$cache" "${QT_JOBS:-$jobs}")
+qt=$(TREVALON_CACHE=$cache tools/release/build-qt.sh windows "${QT_JOBS:-$jobs}")
 qt_seconds=$((SECONDS - qt_started))
 echo "Qt: $qt ($qt_seconds s)" >&2
 
