@@ -7,14 +7,15 @@
 #   ./build.sh clang        every test again, built with clang
 #   ./build.sh windows      the program and its tests cross-built for Windows (MinGW-w64) against
 #                           a static Qt built once into the cache, run under wine in Xvfb; the zip
-#                           and the installer into build-windows/, tried under wine; start-up and
-#                           size measured; pictures at 96 and 192 dpi (see tools/windows/build.sh)
+#                           and the installer into build-windows/, tried under wine; pictures at
+#                           96 and 192 dpi (see tools/windows/build.sh)
 #   ./build.sh web          the calculator as a web site (WebAssembly) in build-web/site, Qt for the
-#                           web (6.8 or newer) built once into the cache; measured against a
-#                           one-label window. Where the system's Qt is older (Debian 12), Qt and the
-#                           site are built in a Debian 13 system as for `debian`, which needs root
+#                           web (6.8 or newer) built once into the cache. Where the system's Qt is
+#                           older (Debian 12), Qt and the site are built in a Debian 13 system as
+#                           for `debian`, which needs root
 #   ./build.sh web test     the same, then the tests in headless Chromium
 #   ./build.sh web serve    the same, then the site served on 127.0.0.1 (PORT, 8080)
+#   ./build.sh web measure  the same, then measured against a one-label window
 #   ./build.sh web-build    the site built here and nothing run (what `web` runs in Debian 13)
 #   ./build.sh debian REL   the test command in a fresh clone inside a minimal Debian REL system
 #                           (12, 13, testing...), made with debootstrap where absent, cached after
@@ -24,7 +25,8 @@
 #   ./build.sh extra        what CI has no time for on a small machine: sanitize, debian testing,
 #                           clang, fuzz
 #   ./build.sh fuzz         the libFuzzer target for a while (FUZZ_SECONDS, 60)
-#   ./build.sh bench        the benchmarks: estimate, Calculate, start-up (TRIPLES, 61)
+#   ./build.sh bench        the benchmarks: estimate, Calculate, start-up (TRIPLES, 61); the Windows
+#                           program's start-up under wine and size; the web page's (`web measure`)
 #   ./build.sh package      build the Debian package into build/
 #   ./build.sh screenshot   remake docs/screenshot.png under Xvfb; pictures at twice the scale under
 #                           openbox (on 1280x1024, 1024x768 and 1366x768), under weston, and under weston
@@ -71,7 +73,7 @@ WINDOWS_PACKAGES="cmake make ninja-build perl dpkg-dev g++-mingw-w64-x86-64 binu
 MINIMUM_CMAKE=3.25
 MINIMUM_QT=6.4
 
-# CI sets WARNINGS_AS_ERRORS=ON.
+# CI sets WARNINGS_AS_ERRORS=ON: the presets read it, the fuzzer's build is given it.
 WARNINGS=${WARNINGS_AS_ERRORS:+-DCMAKE_COMPILE_WARNING_AS_ERROR=$WARNINGS_AS_ERRORS}
 
 say() { printf '%s\n' "$*" >&2; }
@@ -128,11 +130,11 @@ check_versions() {
 
 # The build variants are CMake's presets (CMakePresets.json): program (build/),
 # test (build/ with the tests), sanitize (build-sanitize/), clang (build-clang/).
-build() { # PRESET [CMAKE OPTION...]
-    preset=$1
-    shift
-    cmake --preset "$preset" $WARNINGS "$@"
-    cmake --build --preset "$preset" -j "$JOBS"
+# The presets read WARNINGS_AS_ERRORS; builds and tests run JOBS at a time.
+export CMAKE_BUILD_PARALLEL_LEVEL=$JOBS CTEST_PARALLEL_LEVEL=$JOBS
+build() { # PRESET
+    cmake --preset "$1"
+    cmake --build --preset "$1"
 }
 
 case "${1:-}" in
@@ -143,22 +145,19 @@ run)
     ;;
 test)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES
-    build test
     status=0
-    ctest --preset test -j "$JOBS" --output-junit test-results.xml || status=$?
+    cmake --workflow --preset test || status=$?
     # A test that skips where it is not expected to fails the run too.
     tools/test-harness/check-skips.sh build/test-results.xml || status=1
     exit "$status"
     ;;
 sanitize)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES
-    build sanitize
-    ctest --preset sanitize -j "$JOBS"
+    cmake --workflow --preset sanitize
     ;;
 clang)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES clang
-    build clang
-    ctest --preset clang -j "$JOBS"
+    cmake --workflow --preset clang
     ;;
 windows)
     install_packages $WINDOWS_PACKAGES $BUILD_PACKAGES
@@ -226,6 +225,11 @@ bench)
     build/estimate/estimate_bench
     build/ui/bench/calculate_bench
     tools/test-harness/with-xvfb.sh ui/bench/startup.sh build "${TRIPLES:-61}"
+    # The Windows program under wine and the web page, each against its
+    # one-label window.
+    install_packages $WINDOWS_PACKAGES
+    JOBS=$JOBS tools/windows/build.sh --measure
+    "$0" web measure
     ;;
 package)
     install_packages $BUILD_PACKAGES dpkg-dev file
@@ -234,7 +238,7 @@ package)
     ;;
 screenshot)
     install_packages $BUILD_PACKAGES $TEST_PACKAGES imagemagick
-    cmake --preset test $WARNINGS
+    cmake --preset test
     cmake --build --preset test -j "$JOBS" --target trevalon-calc picture_check
     tools/test-harness/with-xvfb.sh tools/test-harness/screenshot.sh build/ui/trevalon-calc docs/screenshot.png
     XVFB_SCREEN=1600x1400 tools/test-harness/with-xvfb.sh tools/test-harness/window-pictures.sh build/ui/trevalon-calc build/pictures \
@@ -247,7 +251,7 @@ screenshot)
         build/screenshot-wayland-maximise.png
     ;;
 *)
-    say "usage: $0 run|test|sanitize|clang|windows|web [test|serve]|web-build|debian RELEASE|fresh|extra|fuzz|bench|package|screenshot"
+    say "usage: $0 run|test|sanitize|clang|windows|web [test|serve|measure]|web-build|debian RELEASE|fresh|extra|fuzz|bench|package|screenshot"
     exit 2
     ;;
 esac

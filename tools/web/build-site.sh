@@ -9,8 +9,9 @@
 # (tools/release/debian-system.sh, which needs root), with this folder and
 # the cache at their own paths there, and the rest runs here. Then, by the
 # first argument:
-#   (none)  measures the site against the one-label window
+#   (none)  nothing more
 #   test    runs the browser tests
+#   measure measures the site against the one-label window
 #   serve   serves the site on 127.0.0.1 and prints the address
 #   --build builds only, here (what the Debian 13 system runs)
 set -euo pipefail
@@ -76,9 +77,10 @@ tools/release/release-sources.sh "$out" "$qt_source"
 echo "site: $out/site" >&2
 
 case "${1:-}" in
-"") /usr/bin/python3 tools/web/measure.py "$out/site" "$out/label-site" ;;
+"") ;;
+measure) /usr/bin/python3 tools/web/measure.py "$out/site" "$out/label-site" ;;
 test)
     ctest --test-dir "$out/cmake/web" -L web --output-on-failure ;;
 serve) exec /usr/bin/python3 tools/web/serve.py "$out/site" "${PORT:-8080}" ;;
-*) echo "usage: $0 [test|serve]" >&2; exit 2 ;;
+*) echo "usage: $0 [test|serve|measure]" >&2; exit 2 ;;
 esac

@@ -101,8 +101,10 @@ tools/test-harness/with-xvfb.sh tools/windows/screenshot.sh "$calc" "$out/screen
 WINEPREFIX=$out/wine-192 XVFB_SCREEN=1920x1200 tools/test-harness/with-xvfb.sh tools/windows/screenshot.sh "$calc" \
     "$out/screenshot-2x.png" 2
 
-step "measured against the one-label window"
-tools/test-harness/with-xvfb.sh tools/windows/measure.sh "$calc" "$one_label" "$zip" "$out"
+if [ "${1:-}" = --measure ]; then
+    step "measured against the one-label window"
+    tools/test-harness/with-xvfb.sh tools/windows/measure.sh "$calc" "$one_label" "$zip" "$out"
+fi
 
 step "done"
 echo "Qt: $qt_seconds s (cached: $qt)" >&2
