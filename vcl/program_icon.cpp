@@ -2,9 +2,8 @@
 #include "vcl/program_icon.h"
 
 #include <QDir>
-#include <QImage>
+#include <QImageReader>
 #include <QPixmap>
-#include <QResource>
 
 using namespace Qt::StringLiterals;
 
@@ -15,15 +14,11 @@ QIcon programIcon()
     QIcon icon;
     const QDir sizes(u":/MAINICON"_s);
     for (const QString &file : sizes.entryList(QDir::Files)) {
-        const QByteArray pixels = QResource(sizes.filePath(file)).uncompressedData();
-        int side = 1;
-        while (side * side * 4 < pixels.size())
-            ++side;
-        if (side * side * 4 != pixels.size())
-            continue;
-        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), side, side, side * 4,
-                           QImage::Format_RGBA8888);
-        icon.addPixmap(QPixmap::fromImage(image.copy()));
+        // Named as PNG and not guessed: a guess asks every image-format
+        // plug-in, which loads them all; PNG is read by Qt Gui itself.
+        QImageReader reader(sizes.filePath(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }

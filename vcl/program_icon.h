@@ -5,9 +5,7 @@
 
 namespace Vcl {
 
-// The program's icon, from the square RGBA pictures under :/MAINICON: read
-// as they are, they need no image reader, and so none of Qt's image
-// plug-ins.
+// The program's icon, from the pictures under :/MAINICON, one a size.
 QIcon programIcon();
 
 } // namespace Vcl

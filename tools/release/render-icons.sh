@@ -17,7 +17,6 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 icons=$source_dir/ui/icon
 SIZES="16 24 32 48 64 128 256"
 WEB_SIZES="192 512" # the web page's, as PNGs only
-WINDOW_SIZES="16 24 32 48 64" # carried by the window itself
 ICNS_SIZES="16 32 48 128 256" # the sizes an .icns holds among ours
 
 render_pngs() { # OUT_DIR
@@ -26,12 +25,8 @@ render_pngs() { # OUT_DIR
     done
 }
 
-# The window's raw pixels and the Windows icon, from the PNGs in OUT_DIR.
-derive_rgba_and_ico() { # OUT_DIR
-    mkdir -p "$1/window"
-    for size in $WINDOW_SIZES; do
-        convert "$1/$size.png" -depth 8 "RGBA:$1/window/$size.rgba"
-    done
+# The Windows icon, from the PNGs in OUT_DIR.
+derive_ico() { # OUT_DIR
     # shellcheck disable=SC2046
     convert $(for size in $SIZES; do printf '%s ' "$1/$size.png"; done) "$1/trevalon-calc.ico"
 }
@@ -42,11 +37,10 @@ derive_icns() { # OUT_DIR
 }
 
 # Each picture a file holds, as its size and a digest of its decoded pixels,
-# so that two encoders' layouts of the same pixels compare equal. Raw RGBA is
-# pixels already; an .icns is unpacked entry by entry first.
+# so that two encoders' layouts of the same pixels compare equal. An .icns
+# is unpacked entry by entry first.
 pixels() { # FILE
     case $1 in
-    *.rgba) sha256sum <"$1" ;;
     *.icns)
         command -v icns2png >/dev/null 2>&1 || return 1
         entries=$(mktemp -d)
@@ -69,7 +63,7 @@ same_pixels() { # FILE FILE
 case "${1:-}" in
 "")
     render_pngs "$icons"
-    derive_rgba_and_ico "$icons"
+    derive_ico "$icons"
     derive_icns "$icons"
     ;;
 --check)
@@ -79,9 +73,9 @@ case "${1:-}" in
     render_pngs "$scratch"
     # What cannot be made here is left unchecked, and said so.
     if command -v convert >/dev/null 2>&1; then
-        derive_rgba_and_ico "$scratch"
+        derive_ico "$scratch"
     else
-        echo "not checked without ImageMagick's convert: window/*.rgba, trevalon-calc.ico"
+        echo "not checked without ImageMagick's convert: trevalon-calc.ico"
     fi
     if command -v png2icns >/dev/null 2>&1; then
         derive_icns "$scratch"
