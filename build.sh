@@ -69,9 +69,13 @@ BENCH_PACKAGES="libxcb1-dev"
 WINDOWS_PACKAGES="cmake make ninja-build perl dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest
     wine wine64 fonts-wine xvfb xdotool xclip x11-utils openbox imagemagick zip unzip nsis libxcb1-dev"
 
-# The oldest CMake and Qt the build files are written for.
-MINIMUM_CMAKE=3.25
-MINIMUM_QT=6.4
+# The oldest CMake and Qt the build files are written for, and the oldest Qt
+# for the web page, as CMakeLists.txt names them.
+cmake_setting() { sed -n "s/^$1\([0-9.]*\))\$/\1/p" CMakeLists.txt; } # PREFIX
+MINIMUM_CMAKE=$(cmake_setting 'cmake_minimum_required(VERSION ')
+MINIMUM_QT=$(cmake_setting 'set(MINIMUM_QT ')
+export MINIMUM_WEB_QT # for tools/web/build-site.sh
+MINIMUM_WEB_QT=$(cmake_setting 'set(MINIMUM_WEB_QT ')
 
 # CI sets WARNINGS_AS_ERRORS=ON: the presets read it, the fuzzer's build is given it.
 WARNINGS=${WARNINGS_AS_ERRORS:+-DCMAKE_COMPILE_WARNING_AS_ERROR=$WARNINGS_AS_ERRORS}
@@ -164,7 +168,7 @@ windows)
     JOBS=$JOBS tools/windows/build.sh
     ;;
 web)
-    if dpkg --compare-versions "$(package_version qt6-base-dev || echo 0)" ge 6.8 2>/dev/null; then
+    if dpkg --compare-versions "$(package_version qt6-base-dev || echo 0)" ge "$MINIMUM_WEB_QT" 2>/dev/null; then
         install_packages $WEB_PACKAGES $WEB_BROWSER_PACKAGES
     else
         install_packages debootstrap $WEB_BROWSER_PACKAGES

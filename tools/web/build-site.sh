@@ -21,7 +21,7 @@ cd "$root"
 . tools/web/env.sh
 jobs=${JOBS:-$(nproc)}
 out=build-web
-minimum_qt=6.8
+minimum_qt=${MINIMUM_WEB_QT:?run by build.sh, which reads it from CMakeLists.txt}
 
 build() {
     local prefix qt_source start
