@@ -56,11 +56,11 @@ TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils openbo
 # patch for the project's patches) of Qt 6.8 or newer, and the page's fonts
 # cut from Debian's with python3-fonttools: here where the system's Qt is
 # that new, else in a Debian 13 system (debootstrap), where these are
-# installed. The browser tests and the measurements drive
+# installed. The browser tests (run by ctest) and the measurements drive
 # Chromium with python3-websocket, here.
 WEB_PACKAGES="cmake make ninja-build qt6-base-dev emscripten binaryen brotli fonts-liberation dpkg-dev patch
     python3 python3-fonttools"
-WEB_BROWSER_PACKAGES="chromium python3-websocket"
+WEB_BROWSER_PACKAGES="cmake chromium python3 python3-websocket"
 FUZZ_PACKAGES="cmake make clang libclang-rt-dev"
 BENCH_PACKAGES="libxcb1-dev"
 # Windows: Qt built from Debian's source (dpkg-dev unpacks it, perl runs its
