@@ -19,9 +19,10 @@
 #   ./build.sh web-build    the site built here and nothing run (what `web` runs in Debian 13)
 #   ./build.sh debian REL   the test command in a fresh clone inside a minimal Debian REL system
 #                           (12, 13, testing...), made with debootstrap where absent, cached after
-#   ./build.sh fresh        `web test` and `windows` from a fresh clone inside a new minimal Debian 12
-#                           system with empty caches, made for the run and removed after, so that
-#                           nothing installed here by hand hides a missing step; each timed
+#   ./build.sh fresh [ci]   `web test` and `windows` (with ci: CI's whole run) from a fresh clone inside
+#                           a new minimal Debian 12 system with empty caches, made for the run and
+#                           removed after, so that nothing installed here by hand hides a missing
+#                           step; each timed
 #   ./build.sh extra        what CI has no time for on a small machine: sanitize, debian testing,
 #                           clang, fuzz
 #   ./build.sh fuzz         the libFuzzer target for a while (FUZZ_SECONDS, 60)
@@ -190,16 +191,21 @@ debian)
 fresh)
     # A throwaway cache holds the new system; inside it, the commands' own
     # cache starts empty too.
+    case ${2:-} in
+    "") commands=("./build.sh web test" "./build.sh windows") ;;
+    ci) commands=("bash .ci/run") ;;
+    *) say "usage: $0 fresh [ci]"; exit 2 ;;
+    esac
     install_packages debootstrap
     fresh_cache=$(mktemp -d "${TMPDIR:-/tmp}/trevalon-fresh.XXXXXX")
     status=0
     # shellcheck disable=SC2016 # expanded in the system
     TREVALON_CACHE=$fresh_cache tools/release/debian-system.sh --clone bookworm /bin/bash -c '
-        for command in "web test" windows; do
+        for command in "$@"; do
             start=$SECONDS
-            ./build.sh $command || { echo "fresh Debian 12: ./build.sh $command failed" >&2; exit 1; }
-            echo "fresh Debian 12: ./build.sh $command took $((SECONDS - start)) s" >&2
-        done' || status=$?
+            $command || { echo "fresh Debian 12: $command failed" >&2; exit 1; }
+            echo "fresh Debian 12: $command took $((SECONDS - start)) s" >&2
+        done' fresh "${commands[@]}" || status=$?
     rm -rf "$fresh_cache"
     exit "$status"
     ;;
@@ -255,7 +261,7 @@ screenshot)
         build/screenshot-wayland-maximise.png
     ;;
 *)
-    say "usage: $0 run|test|sanitize|clang|windows|web [test|serve|measure]|web-build|debian RELEASE|fresh|extra|fuzz|bench|package|screenshot"
+    say "usage: $0 run|test|sanitize|clang|windows|web [test|serve|measure]|web-build|debian RELEASE|fresh [ci]|extra|fuzz|bench|package|screenshot"
     exit 2
     ;;
 esac
