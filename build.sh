@@ -9,6 +9,8 @@
 #                           a static Qt built once into the cache, run under wine in Xvfb; the zip
 #                           and the installer into build-windows/, tried under wine; pictures at
 #                           96 and 192 dpi (see tools/windows/build.sh)
+#   ./build.sh windows-uia  what a Windows screen reader reads of that program (UI Automation), under
+#                           Debian 13's wine in a Debian 13 system
 #   ./build.sh web          the calculator as a web site (WebAssembly) in build-web/site, Qt for the
 #                           web (6.8 or newer) built once into the cache. Where the system's Qt is
 #                           older (Debian 12), Qt and the site are built in a Debian 13 system as
@@ -168,6 +170,14 @@ windows)
     install_packages $WINDOWS_PACKAGES $BUILD_PACKAGES
     JOBS=$JOBS tools/windows/build.sh
     ;;
+windows-uia)
+    # What a Windows screen reader reads of the program built by `windows`,
+    # under Debian 13's wine (tools/windows/uia-test.sh).
+    program=build-windows/program/trevalon-calc.exe
+    [ -f "$program" ] || { say "$program not built: run $0 windows first"; exit 1; }
+    install_packages debootstrap
+    exec tools/release/debian-system.sh --share "$PWD" trixie "$PWD/tools/windows/uia-test.sh" "$PWD/$program"
+    ;;
 web)
     if dpkg --compare-versions "$(package_version qt6-base-dev || echo 0)" ge "$MINIMUM_WEB_QT" 2>/dev/null; then
         install_packages $WEB_PACKAGES $WEB_BROWSER_PACKAGES
@@ -261,7 +271,7 @@ screenshot)
         build/screenshot-wayland-maximise.png
     ;;
 *)
-    say "usage: $0 run|test|sanitize|clang|windows|web [test|serve|measure]|web-build|debian RELEASE|fresh [ci]|extra|fuzz|bench|package|screenshot"
+    say "usage: $0 run|test|sanitize|clang|windows|windows-uia|web [test|serve|measure]|web-build|debian RELEASE|fresh [ci]|extra|fuzz|bench|package|screenshot"
     exit 2
     ;;
 esac
