@@ -107,16 +107,19 @@ def centre(name):
 START_UP = expected_report("StartUp")
 
 # Each navigator.clipboard.write the program makes, with its items' types and
-# how it ended.
+# how it ended, and how many readText calls have answered.
 WATCH_CLIPBOARD = """(() => {
     const clipboard = navigator.clipboard, write = clipboard.write.bind(clipboard);
+    const readText = clipboard.readText.bind(clipboard);
     window.clipboardWrites = [];
+    window.clipboardReads = 0;
     clipboard.write = (items) => {
         const entry = { types: items.map((item) => [...item.types].sort().join(" ")) };
         clipboardWrites.push(entry);
         return write(items).then(() => { entry.result = "ok"; },
                                  (error) => { entry.result = `${error.name}: ${error.message}`; throw error; });
     };
+    clipboard.readText = () => readText().then((text) => { ++clipboardReads; return text; });
 })()"""
 
 # Steps: ("box", n) clicks CheckBoxn, ("variant", n) RadioButtonn,
@@ -273,6 +276,46 @@ class CalculatorPage(unittest.TestCase):
         os.makedirs(SCREENSHOTS, exist_ok=True)
         browser.screenshot(os.path.join(SCREENSHOTS, "page-pane-menu.png"))
         browser.key("Escape", "Escape", 27)
+        self.assertEqual(browser.errors(), [])
+
+    def test_ctrl_v_pastes_into_the_pane_and_a_count(self):
+        browser = self.open()
+        self.press(browser, centre("BitBtn2"))
+        browser.evaluate(WATCH_CLIPBOARD)
+        for field, pasted in (("Edit", "вставка\nвторая строка"), ("Edit1", "75")):
+            with self.subTest(field):
+                browser.evaluate(f"navigator.clipboard.writeText({json.dumps(pasted)})", wait_promise=True)
+                self.press(browser, centre(field))
+                browser.control("a")
+                browser.control("v")
+                # The paste arrives a moment after the key, through the page's paste event.
+                text = None
+
+                def pasted_in():
+                    nonlocal text
+                    text = self.copy_out(browser)
+                    return text == pasted
+                try:
+                    until(pasted_in, 5, "the pasted text")
+                except BrowserError:
+                    pass
+                self.assertEqual(text, pasted)
+        self.assertEqual(browser.errors(), [])
+
+    def test_context_menu_pastes_text_the_program_did_not_copy(self):
+        """Where the page may read the clipboard (the tests grant it), a press
+        in the window tells the program what the clipboard holds: the empty
+        pane's menu then offers Paste, its only enabled entry, taken with
+        Down and Enter."""
+        browser = self.open()
+        browser.evaluate(WATCH_CLIPBOARD)
+        browser.evaluate("navigator.clipboard.writeText('вставка')", wait_promise=True)
+        self.press(browser, centre("Edit"))
+        until(lambda: browser.evaluate("clipboardReads > 0"), 5, "the program's read of the clipboard")
+        self.open_menu(browser, centre("Edit"))
+        browser.key("ArrowDown", "ArrowDown", 40)
+        browser.key("Enter", "Enter", 13, "\r")
+        self.assertEqual(self.copy_out(browser), "вставка")
         self.assertEqual(browser.errors(), [])
 
     def test_enter_presses_the_focused_button(self):
