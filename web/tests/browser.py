@@ -130,10 +130,10 @@ class Browser:
         # a promise, waited for.
         return until(lambda: self.evaluate(expression, wait_promise=True), seconds, expression)
 
-    def click(self, x, y):
+    def click(self, x, y, button="left"):
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
-            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
-                      buttons=0 if kind == "mouseReleased" else 1, clickCount=1)
+            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
+                      buttons=0 if kind == "mouseReleased" else {"left": 1, "right": 2}[button], clickCount=1)
 
     def tap(self, x, y):
         """A finger's touch, in the page's CSS pixels."""
@@ -193,7 +193,9 @@ class Browser:
                 found.append(params["entry"]["text"])
         return found
 
-    def console(self):
+    def console(self, kinds=None):
+        """The console's messages, of the given kinds ("log", "warning", ...) or all."""
         self.drain()
         return [" ".join(str(a.get("value", a.get("description"))) for a in e["params"]["args"])
-                for e in self.events if e["method"] == "Runtime.consoleAPICalled"]
+                for e in self.events if e["method"] == "Runtime.consoleAPICalled"
+                and (kinds is None or e["params"]["type"] in kinds)]

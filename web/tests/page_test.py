@@ -55,11 +55,12 @@ FORM_POINT_SIZE = int(ElementTree.parse(FORM_FILE).getroot().find(
     "widget/property[@name='font']/font/pointsize").text)
 
 
-# The canvas Qt draws the main window into, among the elements it makes in
-# the page's element for its screen (behind a shadow root).
-WINDOW_CANVAS = ("[...document.getElementById('window').querySelectorAll('*')].flatMap("
-                 "(e) => e.shadowRoot ? [...e.shadowRoot.querySelectorAll('canvas')] : [])"
-                 ".sort((a, b) => b.width - a.width)[0]")
+# The canvases Qt draws its windows into, among the elements it makes in the
+# page's element for its screen (behind a shadow root); a popup (a menu) is a
+# window of its own. The main window's is the largest.
+WINDOW_CANVASES = ("[...document.getElementById('window').querySelectorAll('*')].flatMap("
+                   "(e) => e.shadowRoot ? [...e.shadowRoot.querySelectorAll('canvas')] : [])")
+WINDOW_CANVAS = WINDOW_CANVASES + ".sort((a, b) => b.width - a.width)[0]"
 
 
 def caption_sizes(form_file):
@@ -104,6 +105,22 @@ def centre(name):
 
 
 START_UP = expected_report("StartUp")
+
+# Each navigator.clipboard.write the program makes, with its items' types and
+# how it ended, and how many readText calls have answered.
+WATCH_CLIPBOARD = """(() => {
+    const clipboard = navigator.clipboard, write = clipboard.write.bind(clipboard);
+    const readText = clipboard.readText.bind(clipboard);
+    window.clipboardWrites = [];
+    window.clipboardReads = 0;
+    clipboard.write = (items) => {
+        const entry = { types: items.map((item) => [...item.types].sort().join(" ")) };
+        clipboardWrites.push(entry);
+        return write(items).then(() => { entry.result = "ok"; },
+                                 (error) => { entry.result = `${error.name}: ${error.message}`; throw error; });
+    };
+    clipboard.readText = () => readText().then((text) => { ++clipboardReads; return text; });
+})()"""
 
 # Steps: ("box", n) clicks CheckBoxn, ("variant", n) RadioButtonn,
 # ("count", n, text) types into Editn, ("clear",) presses "Очистить"; then
@@ -215,6 +232,91 @@ class CalculatorPage(unittest.TestCase):
                 browser.control("c")
                 self.assertEqual(browser.clipboard(), "прежнее")
         self.assertEqual(self.read_report(browser, START_UP), START_UP)
+
+    def copy_out(self, browser):
+        """Ctrl+A, Ctrl+C in the focused field: its text, as the program's own
+        write put it on the clipboard (WATCH_CLIPBOARD installed)."""
+        writes = browser.evaluate("clipboardWrites.length")
+        browser.control("a")
+        browser.control("c")
+        until(lambda: browser.evaluate(f"clipboardWrites.length > {writes} && 'result' in clipboardWrites.at(-1)"),
+              5, "the program's write of the clipboard")
+        return browser.clipboard().rstrip("\n")
+
+    def open_menu(self, browser, place):
+        """A right click at place, and the context menu's window drawn."""
+        count = WINDOW_CANVASES + ".length"
+        canvases = browser.evaluate(count)
+        left, top = self.canvas_origin(browser)
+        browser.click(left + place[0], top + place[1], "right")
+        until(lambda: browser.evaluate(count) > canvases, 5, "the context menu")
+        browser.evaluate("new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)))",
+                         wait_promise=True)
+
+    def test_copy_writes_one_item_and_logs_nothing(self):
+        """Ctrl+C in a count (plain text) and in the pane (plain text and
+        HTML): the program's one write of the clipboard succeeds, nothing is
+        logged, and the clipboard holds the text."""
+        browser = self.open()
+        self.press(browser, centre("BitBtn2"))
+        self.press(browser, centre("Edit1"))
+        browser.type("12")
+        browser.evaluate(WATCH_CLIPBOARD)
+        cases = {"a count": ("Edit1", "12", "text/plain"),
+                 "the pane": ("Edit", "\n".join(START_UP), "text/html text/plain")}
+        for name, (field, text, types) in cases.items():
+            with self.subTest(name):
+                logged = len(browser.console(("warning", "error")))
+                self.press(browser, centre(field))
+                self.assertEqual(self.copy_out(browser), text)
+                self.assertEqual(browser.evaluate("clipboardWrites.at(-1)"), {"types": [types], "result": "ok"})
+                self.assertEqual(browser.console(("warning", "error"))[logged:], [])
+        # The pane's menu after the copy: its selection copied, the text pasteable.
+        self.open_menu(browser, centre("Edit"))
+        os.makedirs(SCREENSHOTS, exist_ok=True)
+        browser.screenshot(os.path.join(SCREENSHOTS, "page-pane-menu.png"))
+        browser.key("Escape", "Escape", 27)
+        self.assertEqual(browser.errors(), [])
+
+    def test_ctrl_v_pastes_into_the_pane_and_a_count(self):
+        browser = self.open()
+        self.press(browser, centre("BitBtn2"))
+        browser.evaluate(WATCH_CLIPBOARD)
+        for field, pasted in (("Edit", "вставка\nвторая строка"), ("Edit1", "75")):
+            with self.subTest(field):
+                browser.evaluate(f"navigator.clipboard.writeText({json.dumps(pasted)})", wait_promise=True)
+                self.press(browser, centre(field))
+                browser.control("a")
+                browser.control("v")
+                # The paste arrives a moment after the key, through the page's paste event.
+                text = None
+
+                def pasted_in():
+                    nonlocal text
+                    text = self.copy_out(browser)
+                    return text == pasted
+                try:
+                    until(pasted_in, 5, "the pasted text")
+                except BrowserError:
+                    pass
+                self.assertEqual(text, pasted)
+        self.assertEqual(browser.errors(), [])
+
+    def test_context_menu_pastes_text_the_program_did_not_copy(self):
+        """Where the page may read the clipboard (the tests grant it), a press
+        in the window tells the program what the clipboard holds: the empty
+        pane's menu then offers Paste, its only enabled entry, taken with
+        Down and Enter."""
+        browser = self.open()
+        browser.evaluate(WATCH_CLIPBOARD)
+        browser.evaluate("navigator.clipboard.writeText('вставка')", wait_promise=True)
+        self.press(browser, centre("Edit"))
+        until(lambda: browser.evaluate("clipboardReads > 0"), 5, "the program's read of the clipboard")
+        self.open_menu(browser, centre("Edit"))
+        browser.key("ArrowDown", "ArrowDown", 40)
+        browser.key("Enter", "Enter", 13, "\r")
+        self.assertEqual(self.copy_out(browser), "вставка")
+        self.assertEqual(browser.errors(), [])
 
     def test_enter_presses_the_focused_button(self):
         """Return and keypad Enter on a focused button press it; in a field,
