@@ -19,7 +19,10 @@ RequestExecutionLevel user
 
 Name "${PRODUCT} — калькулятор затрат"
 OutFile "${OUTFILE}"
-InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
+; A folder named in Latin letters: a shortcut also keeps its target in the
+; system's ANSI code page, where Cyrillic letters become "?" unless it is
+; Cyrillic. An earlier copy is updated where it is.
+InstallDir "$LOCALAPPDATA\Programs\Trevalon"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow

@@ -3,10 +3,11 @@
 # The installer tried as a user would, under wine in a prefix of its own.
 # Silently: it installs the zip's files (the readme one of its own, which
 # tells an installed copy's story), every text as Notepad of Windows 8.1
-# reads it, the Start-menu entry, and lists the program for removal with its
-# size; the installed program runs end to end; its uninstaller leaves no
-# file and no registry key behind. Then page by page, under a window
-# manager, the installer and the uninstaller: no label's text is cut short,
+# reads it, the Start-menu entry, which starts the program where the system's
+# code page is not Cyrillic, and lists the program for removal with its size;
+# the installed program runs end to end; its uninstaller leaves no file and
+# no registry key behind. Then page by page, under a window manager, the
+# installer and the uninstaller: no label's text is cut short,
 # no page names NSIS, and each page's picture is left in PICTURES.
 # Usage: with-xvfb.sh installer-test.sh SETUP.exe ZIP PICTURES
 set -euo pipefail
@@ -26,9 +27,17 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\trevalon-calc'
 files() { find "$drive" -path "$drive/windows" -prune -o -ipath '*/temp' -prune -o -print | sort; }
 files >"$prefix.before"
 
+# A shortcut keeps its target in the ANSI code page too: the test means
+# something only where that is not Cyrillic.
+codepage=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>/dev/null \
+    | sed -n 's/.*REG_SZ *\([0-9]*\).*/\1/p')
+case ${codepage:-unknown} in
+1251 | unknown) fail "the prefix's ANSI code page is ${codepage:-unknown}, not a Latin one" ;;
+esac
+
 timeout 120 wine "$installer" /S || fail "installer exit code $?"
-folder=$(find "$drive/users" -type d -path '*/AppData/Local/Programs/Тревалон' | head -n 1)
-[ -n "$folder" ] || fail "nothing installed under AppData\\Local\\Programs\\Тревалон"
+folder=$(find "$drive/users" -type d -path '*/AppData/Local/Programs/Trevalon' | head -n 1)
+[ -n "$folder" ] || fail "nothing installed under AppData\\Local\\Programs\\Trevalon"
 # The zip's files, and the same files installed: only the readme differs.
 mkdir -p "$prefix.zip"
 unzip -q "$zip" -d "$prefix.zip"
@@ -65,7 +74,17 @@ on_disk=$(du -sk "$folder" | cut -f1)
 if [ $((16#$size)) -lt $((on_disk * 9 / 10)) ] || [ $((16#$size)) -gt $((on_disk * 11 / 10)) ]; then
     fail "EstimatedSize $((16#$size)) KiB, on disk $on_disk KiB"
 fi
-find "$drive/users" -name 'Тревалон.lnk' | grep -q 'Start Menu/Programs' || fail "no Start-menu entry"
+shortcut=$(find "$drive/users" -path '*/Start Menu/Programs/Тревалон.lnk' | head -n 1)
+[ -n "$shortcut" ] || fail "no Start-menu entry"
+# The Start-menu entry started as the shell starts it, in code page $codepage;
+# where its target is lost, wine says "File not found" in a box instead.
+wine start /unix "$shortcut" &
+starter=$!
+window=$(find_window 60) \
+    || fail "the Start-menu entry started no program; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ' ')"
+press "$window" "$EXIT"
+until_true 30 sh -c '! xdotool search --onlyvisible --name "^Тревалон\$" >/dev/null 2>&1' || fail "the program started from the Start menu did not end"
+wait "$starter" || true
 wine reg query "$key" /v DisplayVersion 2>/dev/null | grep -q 'REG_SZ' || fail "not listed for removal"
 echo "installed into ${folder#"$drive"/}"
 
@@ -135,7 +154,7 @@ rm -rf "$pictures"
 mkdir -p "$pictures"
 start_window_manager
 walk "$installer" installer
-folder=$(find "$drive/users" -type d -path '*/AppData/Local/Programs/Тревалон' | head -n 1)
+folder=$(find "$drive/users" -type d -path '*/AppData/Local/Programs/Trevalon' | head -n 1)
 [ -n "$folder" ] || fail "nothing installed page by page"
 walk "$folder/uninstall.exe" uninstaller
 wineserver --wait
