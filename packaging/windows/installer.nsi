@@ -89,9 +89,9 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2003, 2026 разработчи�
 !insertmacro MUI_UNPAGE_FINISH
 !insertmacro MUI_LANGUAGE "Russian"
 
-; The side picture for the screen's DPI, where MUI2 knows one size: in place
-; of the one it loads, before it stretches it to the page's picture, which is
-; as large as the page's font makes it.
+; The side picture for the screen's DPI, where MUI2 knows one size: written
+; over the file the page then loads and stretches to the picture's place,
+; which is as large as the page's font makes it.
 !macro SIDE_PICTURE
     System::Call 'user32::GetDC(p0)p.r0'
     System::Call 'gdi32::GetDeviceCaps(pr0, i88)i.r1' ; LOGPIXELSX

@@ -35,8 +35,8 @@ static void put_place(const char *what, HWND control)
 
 // The room TEXT needs in CONTROL's font, against the control's client area,
 // laid out as the control lays it out: word-wrapped where it wraps, and a
-// check box's or radio button's text after its box (wine's and Windows'
-// common controls: 12 px at 96 dpi and 1, then half a "0").
+// check box's or radio button's text after its box (as wine's button control
+// draws it: 12 px at 96 dpi and 1, then half a "0").
 static void check_fit(HWND control, const wchar_t *cls, const wchar_t *text)
 {
     LONG style = GetWindowLongW(control, GWL_STYLE);
