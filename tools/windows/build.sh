@@ -93,7 +93,7 @@ installer=$(ls "$out"/trevalon-calc-*-windows-x64-setup.exe)
 /usr/bin/python3 tools/release/check-notices.py "$out/stage/$(basename "$zip" .zip)" "$(tools/release/fetch-qt-source.sh "$cache/qt-source")" \
     "$qt" --nm x86_64-w64-mingw32-nm --binary "$calc" --release "$out" >"$out/notices.log" \
     || { cat "$out/notices.log"; exit 1; }
-tools/test-harness/with-xvfb.sh tools/windows/installer-test.sh "$installer" "$zip" "$out/installer-pages"
+XVFB_SCREEN=1920x1200 tools/test-harness/with-xvfb.sh tools/windows/installer-test.sh "$installer" "$zip" "$out/installer-pages"
 
 step "pictures at 96 and 192 dpi"
 tools/windows/wine-prefix.sh "$out/wine-192" 192

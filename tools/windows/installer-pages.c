@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Walks an installer's (or uninstaller's) pages as a user would, pressing
-// its default button on each. For every page it writes DIR\page-N.txt: each
-// visible control's class and text, and after each text label a line
-// "label X Y WIDTH HEIGHT", its place on the screen, for the picture to be
-// read there (the label's font is the installer's, which no other process
-// can measure with). Then it waits for DIR\page-N.png, the picture another
-// process takes of the page, before it goes on; a finish page's "run the
-// program" box is cleared first. It ends when the window closes.
+// its default button on each. Every page is read in the installer's own
+// process by installer-page-hook.dll, which lies in DIR and writes
+// DIR\page-N.txt there (see it for what that holds). Then it waits for
+// DIR\page-N.png, the picture another process takes of the page, before it
+// goes on. It ends when the window closes.
 // Usage: installer-pages.exe TITLE_PART DIR
 #include <windows.h>
 #include <stdio.h>
@@ -37,47 +35,6 @@ static HWND inner_page(HWND top)
     return NULL;
 }
 
-static FILE *out;
-
-static void put_utf8(const wchar_t *text)
-{
-    char buffer[8192];
-    int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, buffer, sizeof buffer, NULL, NULL);
-    if (n > 0)
-        fputs(buffer, out);
-}
-
-static BOOL CALLBACK list_control(HWND control, LPARAM unused)
-{
-    (void)unused;
-    wchar_t cls[64], text[4096];
-    if (!IsWindowVisible(control) || !GetClassNameW(control, cls, 64))
-        return TRUE;
-    text[0] = 0;
-    if (wcsncmp(cls, L"RichEdit", 8) != 0) // the licence's whole text: not a label
-        GetWindowTextW(control, text, 4096);
-    for (wchar_t *c = text; *c; ++c)
-        if (*c == L'\r' || *c == L'\n')
-            *c = L' ';
-    put_utf8(cls);
-    fprintf(out, " %ld: ", (long)GetDlgCtrlID(control));
-    put_utf8(text);
-    LONG type = GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK;
-    if (text[wcsspn(text, L" ")] && wcscmp(cls, L"Static") == 0
-        && (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_LEFTNOWORDWRAP || type == SS_SIMPLE)) {
-        RECT r;
-        GetWindowRect(control, &r);
-        fprintf(out, "\nlabel %ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
-    } else {
-        fputs("\n", out);
-    }
-    // A finish page's "run the program" box: left clear, so nothing starts.
-    if (wcscmp(cls, L"Button") == 0 && (GetWindowLongW(control, GWL_STYLE) & 0xf) == BS_AUTOCHECKBOX
-        && SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED)
-        SendMessageW(control, BM_CLICK, 0, 0);
-    return TRUE;
-}
-
 int wmain(int argc, wchar_t **argv)
 {
     if (argc != 3) {
@@ -94,6 +51,15 @@ int wmain(int argc, wchar_t **argv)
         Sleep(100);
     }
     HWND top = found, seen = NULL;
+    wchar_t path[MAX_PATH];
+    swprintf(path, MAX_PATH, L"%ls\\installer-page-hook.dll", argv[2]);
+    HMODULE hook = LoadLibraryW(path);
+    HOOKPROC reader = hook ? (HOOKPROC)(void *)GetProcAddress(hook, "installer_page_hook") : NULL;
+    if (!reader || !SetWindowsHookExW(WH_GETMESSAGE, reader, hook, GetWindowThreadProcessId(top, NULL))) {
+        fprintf(stderr, "the page reader could not be hooked in: error %lu\n", GetLastError());
+        return 1;
+    }
+    UINT ask = RegisterWindowMessageW(L"installer-page");
     int page = 0;
     for (int waited = 0; IsWindow(top); waited += 100) {
         HWND inner = inner_page(top);
@@ -107,19 +73,19 @@ int wmain(int argc, wchar_t **argv)
             continue;
         }
         Sleep(500); // drawn
+        if (inner_page(top) != inner)
+            continue; // a page that passed on by itself, as a finished list before the finish page
         seen = inner;
         ++page;
-        wchar_t path[MAX_PATH];
-        swprintf(path, MAX_PATH, L"%ls\\page-%d.txt.part", argv[2], page);
-        out = _wfopen(path, L"w");
-        if (!out)
-            return 1;
-        list_control(top, 0);
-        EnumChildWindows(top, list_control, 0);
-        fclose(out);
-        wchar_t done[MAX_PATH];
-        swprintf(done, MAX_PATH, L"%ls\\page-%d.txt", argv[2], page);
-        MoveFileW(path, done);
+        PostMessageW(top, ask, (WPARAM)page, 0);
+        swprintf(path, MAX_PATH, L"%ls\\page-%d.txt", argv[2], page);
+        for (int waited = 0; GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES; waited += 100) {
+            if (waited > 30000) {
+                fprintf(stderr, "page %d was not read\n", page);
+                return 1;
+            }
+            Sleep(100);
+        }
         swprintf(path, MAX_PATH, L"%ls\\page-%d.png", argv[2], page);
         for (int waited = 0; GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES; waited += 100) {
             if (waited > 30000) {

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # What Windows users download, into OUT: a zip (the program, stripped; the
 # notices it owes, see tools/release/notices.sh; a short readme in Russian) and an
-# installer made by NSIS from the same files, with a readme of its own; and
+# installer made by NSIS from the same files, with a readme of its own and
+# the side pictures of packaging/windows (tools/release/render-icons.sh); and
 # beside them the corresponding source: the program's, and Debian's source
 # package of Qt that Qt for Windows was built from.
 # Usage: package.sh PROGRAM.exe QT_PREFIX OUT
@@ -76,7 +77,12 @@ TEXT
 # The corresponding source beside the downloads, as SOURCES.txt names it.
 "$here/../release/release-sources.sh" "$out" "$qt_source"
 (cd "$out/stage" && zip -q -9 -X -r "$out/$name.zip" "$name")
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" \
+# The side pictures as the installer loads them: BMP, 24 bits a pixel.
+mkdir -p "$out/stage/pictures"
+for picture in "$root"/packaging/windows/side-*.png; do
+    convert "$picture" -type TrueColor "BMP3:$out/stage/pictures/$(basename "$picture" .png).bmp"
+done
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DPICTURES="$out/stage/pictures" \
     -DICON="$root/ui/icon/trevalon-calc.ico" -DOUTFILE="$out/$name-setup.exe" -DFILES="$out/stage" \
     "$root/packaging/windows/installer.nsi"
 stat -c '%s bytes: %n' "$out/$name.zip" "$out/$name-setup.exe" "$out/trevalon-calc-$version-source.tar.gz" "$out"/qt6-base_*
