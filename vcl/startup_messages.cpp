@@ -82,10 +82,11 @@ QMap<QString, QString> platformPlugins([[maybe_unused]] const QStringList &tried
                 continue;
             QString error;
 #if QT_CONFIG(library)
+            // QLibrary: QPluginLoader says nothing once Qt's own loading has failed.
             if (!file.isEmpty() && tried.contains(name)) {
-                QPluginLoader loader(file);
-                if (!loader.load())
-                    error = loader.errorString();
+                QLibrary library(file);
+                if (!library.load())
+                    error = library.errorString();
             }
 #endif
             plugins.insert(name, error);
@@ -143,7 +144,6 @@ void showFailure([[maybe_unused]] const QString &text)
         text += u": "_s + whyNoWindow(environment, platformPlugins(platformsQtTries(environment)));
     }
     text += u'.';
-    const QMutexLocker locker(&heldMessagesLock);
     for (const HeldMessage &held : std::as_const(heldMessages)) {
         // Which plug-ins Qt tried and which it has, said in our line.
         if (noPlatform && (held.type == QtFatalMsg || qstrcmp(held.category, "qt.qpa.plugin") == 0))
@@ -160,11 +160,9 @@ void showFailure([[maybe_unused]] const QString &text)
 
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    {
-        const QMutexLocker locker(&heldMessagesLock);
-        heldMessages.append({type, context.file, context.line, context.function, context.category, message});
-    }
-    // Unlocked: what Qt says while we look at its plug-ins is held too.
+    const QMutexLocker locker(&heldMessagesLock);
+    heldMessages.append({type, context.file, context.line, context.function, context.category, message});
+    // What Qt says meanwhile on this thread, it prints itself.
     if (type == QtFatalMsg)
         sayWhyNoWindow();
 }
