@@ -46,16 +46,16 @@ constexpr auto platformInterface = "org.qt-project.Qt.QPA.QPlatformIntegrationFa
 QStringList platformsQtTries(const QProcessEnvironment &environment)
 {
     QStringList order;
-    QString names = environment.value(u"QT_QPA_PLATFORM"_s);
+    const QString names = environment.value(u"QT_QPA_PLATFORM"_s);
     if (names.isEmpty()) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
         // Wayland first in a Wayland session, then X wherever DISPLAY is set.
         if (environment.contains(u"WAYLAND_DISPLAY"_s) || environment.value(u"XDG_SESSION_TYPE"_s) == "wayland"_L1)
             order += u"wayland"_s;
-        if (environment.contains(u"DISPLAY"_s) || defaultPlatform == "xcb"_L1)
+        if (environment.contains(u"DISPLAY"_s))
             order += u"xcb"_s;
-        if (defaultPlatform != "xcb"_L1)
 #endif
+        if (!order.contains(defaultPlatform))
             order += defaultPlatform;
         return order;
     }
