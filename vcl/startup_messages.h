@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMap>
+#include <QString>
+
+class QProcessEnvironment;
+
 namespace Vcl {
 
 // What Qt says while it starts, held back for as long as this
@@ -17,5 +22,13 @@ public:
     StartupMessages(const StartupMessages &) = delete;
     StartupMessages &operator=(const StartupMessages &) = delete;
 };
+
+// Why Qt opened no window, in the user's words: for each platform plug-in
+// it tried, chosen from `environment` as Qt chooses, that there is none of
+// that name (with those there are), that its library does not load, or that
+// the display it connects to is not set or does not answer. `plugins` holds
+// the platform plug-ins there are, by name, each with why its library does
+// not load (empty where it loads).
+QString whyNoWindow(const QProcessEnvironment &environment, const QMap<QString, QString> &plugins);
 
 } // namespace Vcl

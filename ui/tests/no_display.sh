@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: MIT
 # When the window cannot be opened, the program says in one line of Russian
 # what failed (no display, one that does not answer, no platform plug-in of
-# that name, with those there are), without Qt's own lines that
-# tell no more or mislead, and exits with 1.
-# Usage: no_display.sh PROGRAM
+# that name, with those there are, or one that is there but does not load),
+# without Qt's own lines that tell no more or mislead, and exits with 1.
+# Usage: no_display.sh PROGRAM UNLOADABLE_PLATFORM_FOLDER
 set -euo pipefail
 source "$(dirname "$0")/../../tools/stop-message.sh"
 program=$1
+unloadable=$2
 source "$(dirname "$0")/../../tools/test-harness/harness.sh"
 
 runtime=$(mktemp -d)
@@ -24,6 +25,7 @@ cases=(
     "QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=absent|не удалось открыть окно: дисплей Wayland «absent» не отвечает\."
     "DISPLAY= QT_SCALE_FACTOR_ROUNDING_POLICY=bogus|не удалось открыть окно: нет графического сеанса \(не задан дисплей X в DISPLAY\)\.|Unknown scale factor rounding policy: bogus"
     "QT_QPA_PLATFORM=xcbx;xcb DISPLAY=|не удалось открыть окно: нет модуля платформы Qt «xcbx» \(есть: [^)]*\); нет графического сеанса \(не задан дисплей X в DISPLAY\)\."
+    "QT_QPA_PLATFORM=unloadable QT_QPA_PLATFORM_PLUGIN_PATH=$unloadable|не удалось открыть окно: модуль платформы Qt «unloadable» не загружается: .*undefined symbol: trevalonNowhere.*\."
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r environment said followed <<<"$case"
