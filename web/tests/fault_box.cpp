@@ -55,7 +55,7 @@ int Vcl::ProgramMain()
                     items << action->text().section(u'\t', 0, 0); // without the shortcut
             std::printf("menu: %s\n", qUtf8Printable(items.join(u" | "_s)));
         }
-        menuShown = menu != nullptr;
+        menuShown = menu && menu->isVisible();
         std::fflush(stdout);
     });
     watch->start(50);
