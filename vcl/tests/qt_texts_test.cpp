@@ -23,10 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 using namespace Vcl;
 using namespace Qt::StringLiterals;
@@ -109,8 +111,8 @@ testing::AssertionResult fromTheCatalogue(const QStringList &texts, const QStrin
     const auto found = catalogue().find(context);
     for (const QString &text : texts) {
         const bool listed = found != catalogue().end()
-            && std::any_of(found->second.begin(), found->second.end(),
-                           [&](const Message &message) { return message.translation == text; });
+                            && std::any_of(found->second.begin(), found->second.end(),
+                                           [&](const Message &message) { return message.translation == text; });
         if (!listed || !russian(text))
             return testing::AssertionFailure() << '"' << text.toStdString() << "\" is not a Russian text of "
                                                << context.toStdString() << " in the catalogue";
