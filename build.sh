@@ -43,9 +43,10 @@ cd "$(dirname "$0")"
 
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-# What building needs, and what the tests need on top. The fonts are the
+# What building needs, and what the tests need on top. lrelease and its
+# CMake package compile the catalogue of Qt's texts. The fonts are the
 # package's: the design's metrics, and a proportional sans-serif face.
-BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n
+BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev
     fonts-liberation fonts-dejavu-core"
 # The plug-ins test needs the GTK theme and ibus, the screen reader test
 # AT-SPI with pyatspi, the Wayland test weston, the moved-window test xcb
@@ -59,16 +60,18 @@ TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils openbo
 # patch for the project's patches) of Qt 6.8 or newer, and the page's fonts
 # cut from Debian's with python3-fonttools: here where the system's Qt is
 # that new, else in a Debian 13 system (debootstrap), where these are
-# installed. The browser tests (run by ctest) and the measurements drive
-# Chromium with python3-websocket, here.
-WEB_PACKAGES="cmake make ninja-build qt6-base-dev emscripten binaryen brotli fonts-liberation dpkg-dev patch
-    python3 python3-fonttools"
+# installed; the catalogue of Qt's texts with that system's lrelease. The
+# browser tests (run by ctest) and the measurements drive Chromium with
+# python3-websocket, here.
+WEB_PACKAGES="cmake make ninja-build qt6-base-dev qt6-l10n-tools qt6-tools-dev emscripten binaryen brotli
+    fonts-liberation dpkg-dev patch python3 python3-fonttools"
 WEB_BROWSER_PACKAGES="cmake chromium python3 python3-websocket"
 FUZZ_PACKAGES="cmake make clang libclang-rt-dev"
 BENCH_PACKAGES="libxcb1-dev"
 # Windows: Qt built from Debian's source (dpkg-dev unpacks it, perl runs its
 # header tool) with Ninja; the tests under wine in Xvfb; the zip and the
-# installer (nsis); map_time's X library.
+# installer (nsis); map_time's X library. The host's Qt tools, lrelease
+# among them, are the build's (BUILD_PACKAGES).
 WINDOWS_PACKAGES="cmake make ninja-build perl dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest
     wine wine64 fonts-wine xvfb xdotool xclip x11-utils openbox imagemagick zip unzip nsis libxcb1-dev"
 

@@ -9,7 +9,6 @@
 #include "vcl/startup_messages.h"
 #include "vcl/style.h"
 
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
 
@@ -54,16 +53,10 @@ void TApplication::Initialize()
     // Run ends when the main form closes, not when the last window does.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    // Qt's own texts in Russian: from the program's resources where
-    // it carries them (a Qt linked in has no translations folder on the
-    // user's machine), else from Qt's installed translations. Named by its
-    // file: Qt has one Russian translation, and asked by locale it would
-    // look for a file under each of the locale's names in turn.
-    for (const QString &folder : {u":/translations"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
-        if (translator_.load(u"qtbase_ru"_s, folder)) {
-            QCoreApplication::installTranslator(&translator_);
-            break;
-        }
+    // Qt's own texts in Russian, whatever the system's language, from the
+    // layer's catalogue in the resources (vcl/qt_ru.ts).
+    if (translator_.load(u"qt_ru"_s, u":/translations"_s))
+        QCoreApplication::installTranslator(&translator_);
 
     QApplication::setStyle(new TStyle);
     registerCarriedFonts();

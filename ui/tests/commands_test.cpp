@@ -6,9 +6,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -305,10 +302,6 @@ TEST_F(Commands, EnterPressesOnlyTheFocusedButton)
 
 TEST_F(Commands, PaneMenuSpeaksRussian)
 {
-    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!QDir(translations).exists(QStringLiteral("qtbase_ru.qm"))
-        && !QFile::exists(QStringLiteral(":/translations/qtbase_ru.qm")))
-        GTEST_SKIP() << "Qt's Russian translation (qtbase_ru.qm) is not installed in " << translations.toStdString();
     // Every item, not one: the program loads Qt's Russian texts
     // whatever the system's language, and all of them.
     std::unique_ptr<QMenu> menu(form.Edit->createStandardContextMenu());

@@ -10,10 +10,12 @@ number fields named after their boxes with their text as value, the three
 buttons, the report pane as multi-line text holding the report line by line
 (as editable as the window's), and the totals in a
 polite live region. The cases are then worked through the mirrored
-controls alone, as a screen-reader user works them.
+controls alone, as a screen-reader user works them, and a number field's
+context menu, opened with a right click, is read in Russian.
 
 Usage: accessibility_test.py SITE FORM_FILE QT_VERSION [unittest options]"""
 import os
+import re
 import sys
 import unittest
 import xml.etree.ElementTree as ElementTree
@@ -23,6 +25,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "web"))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "test-harness"))
 from browser import Browser, BrowserError, chromium_path, until  # noqa: E402
+from qt_texts import translations  # noqa: E402
 from recorded_reports import report_cases  # noqa: E402
 import serve  # noqa: E402
 
@@ -268,6 +271,26 @@ class ScreenReaderLayer(unittest.TestCase):
         first = {name for _, radios in FORM["groups"] for name, _, _ in radios[:1]}
         tree = self.wait(self.report_is([]), "the pane emptied")
         self.assert_controls(tree, set(), first, {})
+
+    def test_field_context_menu_reads_in_russian(self):
+        """A right click on a number field opens Qt's context menu, whose
+        items the layer mirrors: each one a translation from the catalogue."""
+        tree = self.tree()
+        field = tree.one("textbox", next(iter(FORM["fields"].values())))
+        x, y = self.browser.call(
+            "Runtime.callFunctionOn", objectId=self.element(field), returnByValue=True,
+            functionDeclaration="function () { const r = this.getBoundingClientRect();"
+                                " return [r.left + r.width / 2, r.top + r.height / 2]; }")["result"]["value"]
+        self.browser.click(x, y, "right")
+        tree = self.wait(lambda t: t.find("menuitem"), "the context menu's items")
+        # Read without the accelerator's mark and the shortcut.
+        names = [re.sub(r"\s+(Ctrl|Shift|Alt|Meta)\+.*$", "", tree.name(n)) for n in tree.find("menuitem")]
+        russian = {text.replace("&", "") for text in translations("QLineEdit").values()}
+        self.assertEqual(len(names), 7, names)
+        for name in names:
+            self.assertIn(name, russian)
+        self.browser.key("Escape", "Escape", 27)
+        self.wait(lambda t: not t.find("menuitem"), "the context menu closed")
 
 
 if __name__ == "__main__":

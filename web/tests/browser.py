@@ -131,9 +131,10 @@ class Browser:
         return until(lambda: self.evaluate(expression, wait_promise=True), seconds, expression)
 
     def click(self, x, y, button="left"):
+        held = {"left": 1, "right": 2}[button]
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
-                      buttons=0 if kind == "mouseReleased" else {"left": 1, "right": 2}[button], clickCount=1)
+                      buttons=0 if kind == "mouseReleased" else held, clickCount=1)
 
     def tap(self, x, y):
         """A finger's touch, in the page's CSS pixels."""

@@ -5,7 +5,8 @@ ticked, counts typed, variants chosen, "Подсчитать" and "Очисти�
 and each report copied out of the pane and compared with the table of
 expected reports (estimate/tests/reports.txt) the other tests read; the page asks nothing of any other address and logs no
 error; "Выход" closes the calculator and the page offers to start it again;
-a handler's failure in the test build shows the error box.
+a handler's failure in the test build shows the error box, and a right click
+there opens Qt's context menu in Russian.
 
 Usage: page_test.py SITE FAULT_SITE FORM_FILE SCREENSHOT_DIR [unittest options]"""
 import json
@@ -22,6 +23,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "web"))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "test-harness"))
 from browser import Browser, BrowserError, chromium_path, until  # noqa: E402
+from qt_texts import translations  # noqa: E402
 from recorded_reports import expected_report  # noqa: E402
 import serve  # noqa: E402
 
@@ -588,12 +590,35 @@ class ErrorBox(unittest.TestCase):
                 browser.click(left + own[0] + own[2] // 2, top + own[1] + own[3] // 2)
                 until(lambda: browser.console().count("error box: Тревалон | Сбой для проверки.") == times, 10,
                       "the error box")
+                self.assertIn(f"error box buttons: {translations('QPlatformTheme')['OK']}", browser.console())
                 os.makedirs(SCREENSHOTS, exist_ok=True)
                 browser.screenshot(os.path.join(SCREENSHOTS, "error-box.png"))
                 browser.key("Enter", "Enter", 13, "\r")
                 until(lambda: browser.console().count("error box closed") == times, 10, "the box closed")
         self.assertEqual(browser.errors(), [])
         self.assertEqual(browser.evaluate("document.body.dataset.state"), "running")
+
+    def test_context_menu_speaks_russian(self):
+        """A right click on the pane opens Qt's context menu, every item
+        of it a translation from the catalogue; Escape closes it."""
+        browser = self.browser
+        left, top = browser.evaluate(
+            "(r => [r.left, r.top])(document.getElementById('window').getBoundingClientRect())")
+        pane = FAULT_RECTS["Pane"]
+        browser.click(left + pane[0] + pane[2] // 2, top + pane[1] + pane[3] // 2, "right")
+
+        def menu():
+            return next((line[len("menu: "):].split(" | ") for line in browser.console() if line.startswith("menu: ")),
+                        None)
+        until(menu, 10, "the context menu")
+        os.makedirs(SCREENSHOTS, exist_ok=True)
+        browser.screenshot(os.path.join(SCREENSHOTS, "context-menu.png"))
+        russian = set(translations("QWidgetTextControl").values())
+        self.assertEqual(len(menu()), 7, menu())
+        for item in menu():
+            self.assertIn(item, russian)
+        browser.key("Escape", "Escape", 27)
+        self.assertEqual(browser.errors(), [])
 
     def test_status_line_takes_the_window_font(self):
         # The status line takes the tool-tip font, which in a page must be the
