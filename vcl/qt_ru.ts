@@ -2,8 +2,9 @@
 <!DOCTYPE TS>
 <!-- SPDX-License-Identifier: MIT -->
 <!-- Qt's own texts that the layer's windows show, in Russian: the context
-     menus of the fields, of the report pane and of its scroll bars, and the
-     message box's button. Compiled with lrelease into the program's
+     menus of the fields, of the report pane and of its scroll bars, the
+     message box's button, and the names of the controls' actions that
+     screen readers are given. Compiled with lrelease into the program's
      resources (vcl/CMakeLists.txt). -->
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
@@ -202,6 +203,105 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;ОК</translation>
+    </message>
+</context>
+<context>
+    <name>QAccessibleActionInterface</name>
+    <message>
+        <source>Press</source>
+        <translation>Нажать</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>ShowMenu</source>
+        <translation>Показать меню</translation>
+    </message>
+    <message>
+        <source>SetFocus</source>
+        <translation>Перевести фокус</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Переключить</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Прокрутить влево</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Прокрутить вправо</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Прокрутить вверх</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Прокрутить вниз</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Triggers the action</source>
+        <translation>Выполняет действие</translation>
+    </message>
+    <message>
+        <source>Increase the value</source>
+        <translation>Увеличивает значение</translation>
+    </message>
+    <message>
+        <source>Decrease the value</source>
+        <translation>Уменьшает значение</translation>
+    </message>
+    <message>
+        <source>Shows the menu</source>
+        <translation>Показывает меню</translation>
+    </message>
+    <message>
+        <source>Sets the focus</source>
+        <translation>Переводит фокус</translation>
+    </message>
+    <message>
+        <source>Toggles the state</source>
+        <translation>Переключает состояние</translation>
+    </message>
+    <message>
+        <source>Scrolls to the left</source>
+        <translation>Прокручивает влево</translation>
+    </message>
+    <message>
+        <source>Scrolls to the right</source>
+        <translation>Прокручивает вправо</translation>
+    </message>
+    <message>
+        <source>Scrolls up</source>
+        <translation>Прокручивает вверх</translation>
+    </message>
+    <message>
+        <source>Scrolls down</source>
+        <translation>Прокручивает вниз</translation>
+    </message>
+    <message>
+        <source>Goes back a page</source>
+        <translation>Возвращает на страницу назад</translation>
+    </message>
+    <message>
+        <source>Goes to the next page</source>
+        <translation>Переходит на следующую страницу</translation>
     </message>
 </context>
 </TS>

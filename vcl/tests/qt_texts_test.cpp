@@ -10,6 +10,8 @@
 #include "vcl/error_box.h"
 #include "vcl/exception.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -224,6 +227,27 @@ TEST(QtTexts, ErrorBoxButton)
                 || button == translationOf(u"QGnomeTheme"_s, u"&OK"_s))
         << button.toStdString();
     EXPECT_TRUE(russian(button)) << button.toStdString();
+}
+
+// What a screen reader is told a control's actions are (AT-SPI's action
+// names and descriptions): the boxes' toggle, the buttons' press, each
+// control's focus, the fields' menu.
+TEST(QtTexts, ActionNamesForScreenReaders)
+{
+    TCheckBox box(nullptr);
+    TBitBtn button(nullptr);
+    for (QWidget *control : std::array<QWidget *, 2>{&box, &button}) {
+        QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(control)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_FALSE(actions->actionNames().isEmpty());
+        for (const QString &action : actions->actionNames()) {
+            const QString name = actions->localizedActionName(action);
+            EXPECT_TRUE(russian(name) && name == translationOf(u"QAccessibleActionInterface"_s, action))
+                << action.toStdString() << ": " << name.toStdString();
+            const QString description = actions->localizedActionDescription(action);
+            EXPECT_TRUE(russian(description)) << action.toStdString() << ": " << description.toStdString();
+        }
+    }
 }
 
 } // namespace
