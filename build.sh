@@ -48,14 +48,14 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 # package's: the design's metrics, and a proportional sans-serif face.
 BUILD_PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev
     fonts-liberation fonts-dejavu-core"
-# The plug-ins test needs the GTK theme and ibus, the screen reader test
-# AT-SPI with pyatspi, the Wayland test weston, the moved-window test xcb
+# The plug-ins test needs the GTK theme and ibus, the screen reader tests
+# AT-SPI with pyatspi and Orca, the Wayland test weston, the moved-window test xcb
 # for its settings daemon, the scripts' test shellcheck, the captions tests
 # both fonts of the design's metrics and the fallback.
 TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils openbox fonts-dejavu-core fonts-croscore
     desktop-file-utils appstream dpkg-dev file lintian valgrind librsvg2-bin imagemagick icnsutils
     qt6-wayland weston dbus-daemon at-spi2-core libglib2.0-bin qt6-gtk-platformtheme ibus python3-pyatspi
-    libxcb1-dev shellcheck"
+    orca libxcb1-dev shellcheck"
 # Qt for the web is built from Debian's source (dpkg-dev for apt-get source,
 # patch for the project's patches) of Qt 6.8 or newer, and the page's fonts
 # cut from Debian's with python3-fonttools: here where the system's Qt is

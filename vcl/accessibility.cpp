@@ -5,7 +5,9 @@
 #include "vcl/form.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QWidget>
 
 namespace Vcl {
@@ -23,6 +25,48 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
     return nullptr;
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Before 6.8 Qt has no announcement, and its AT-SPI bridge sends a changed
+// name or description with the object in place of the new text, which Orca
+// 43 cannot speak: no Qt bug report was found; seen with Qt 6.4.2 on Debian
+// 12 (X11), where 6.8.2 sends the text; the versions between not tried.
+// What Orca does speak at once, wherever the focus is, is a notification
+// coming into view: the text is shown as one, with its source as parent.
+// Checked by the screen_reader and orca_transcript tests.
+class AccessibleNotice : public QAccessibleObject
+{
+public:
+    AccessibleNotice(QObject *notice, QObject *source, const QString &text)
+        : QAccessibleObject(notice), source_(source), text_(text)
+    {
+    }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(source_); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? text_ : QString(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    const QPointer<QObject> source_;
+    const QString text_;
+};
+
+void showNotice(QObject *source, const QString &text)
+{
+    // Only the latest is kept: a screen reader reads it as it comes, and a
+    // new object each time is read afresh rather than from a cache.
+    static QPointer<QObject> shown;
+    delete shown;
+    shown = new QObject(source);
+    QAccessible::registerAccessibleInterface(new AccessibleNotice(shown, source, text));
+    QAccessibleEvent event(shown, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+}
+#endif
+
 } // namespace
 
 void installAccessibleControls()
@@ -30,11 +74,14 @@ void installAccessibleControls()
     QAccessible::installFactory(accessibleControl);
 }
 
-void announce([[maybe_unused]] QObject *source, [[maybe_unused]] const QString &text)
+void announce(QObject *source, const QString &text)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(source, text);
     QAccessible::updateAccessibility(&event);
+#else
+    if (QAccessible::isActive() && source)
+        showNotice(source, text);
 #endif
 }
 

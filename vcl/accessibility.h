@@ -10,8 +10,8 @@ namespace Vcl {
 // panel as a pane of its window rather than a frame of its own.
 void installAccessibleControls();
 
-// Has a screen reader say the text now, on behalf of the control `source`,
-// where Qt can (6.8 and later); elsewhere it does nothing.
+// Has a screen reader say the text now, on behalf of the control `source`:
+// announced with Qt 6.8 and later, before that shown as a notification.
 void announce(QObject *source, const QString &text);
 
 } // namespace Vcl

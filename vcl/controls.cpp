@@ -105,6 +105,22 @@ void TStrings::showAddedLine(int start)
         Qt::QueuedConnection);
 }
 
+void TRichEdit::Clear()
+{
+    lines_.Clear();
+    if (clearedAnnouncement_.isEmpty())
+        return;
+    // Heard once the command is done, unless it wrote the pane anew, whose
+    // last line is then heard instead.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (document()->isEmpty())
+                announce(this, clearedAnnouncement_);
+        },
+        Qt::QueuedConnection);
+}
+
 void TRichEdit::setMinLines(int lines)
 {
     minLines_ = lines;

@@ -131,10 +131,15 @@ class TRichEdit : public QTextEdit
     // The least number of lines the pane keeps room for, however short its
     // window; a form that cannot then fit its screen scrolls.
     Q_PROPERTY(int MinLines READ minLines WRITE setMinLines)
+    // What a screen reader says when a command has left the pane empty
+    // (none where it is empty).
+    Q_PROPERTY(QString ClearedAnnouncement MEMBER clearedAnnouncement_)
 public:
     explicit TRichEdit(QWidget *parent = nullptr) : QTextEdit(parent) {}
 
-    void Clear() { lines_.Clear(); }
+    // Removes every line; once the command is done, says ClearedAnnouncement
+    // if it wrote none after.
+    void Clear();
     TStrings *const Lines = &lines_;
 
     int minLines() const { return minLines_; }
@@ -148,6 +153,7 @@ private:
 
     TStrings lines_{this};
     int minLines_ = 0;
+    QString clearedAnnouncement_;
 };
 
 // A status line showing one simple text, always in the system's tool-tip font.

@@ -3,10 +3,14 @@
 
 Usage: screen_reader.py PID. Prints every object it hears, with its role and
 name, then checks the window, the report pane, the buttons and the number
-fields, the caret after «Подсчитать» and, where the program's Qt announces
-(6.8 and later), the totals it announces; exits with 1 naming what is wrong.
+fields, the caret after «Подсчитать», and what a screen reader is told at
+once after Return on the focused «Подсчитать» (the totals) and «Очистить»
+(that the report is cleared): announced where the program's Qt announces
+(6.8 and later), else shown as a notification. Presses keys with xdotool;
+exits with 1 naming what is wrong.
 """
 import os
+import subprocess
 import sys
 import time
 
@@ -15,7 +19,11 @@ import pyatspi
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "test-harness"))
 from recorded_reports import expected_report  # noqa: E402
 
+WIDGET_TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "widget_tree.txt")
+
 DEADLINE_SECONDS = 30
+# Return pressed again for this long until what it should have said is heard.
+HEARD_SECONDS = 10
 TEXT_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY}
 
 
@@ -59,42 +67,73 @@ def caret_line_problems(report, totals):
     return []
 
 
-def announcement_problems(calculate):
-    """«Подсчитать» pressed has the totals announced. Qt sends announcements
-    once it has heard that someone listens, which it hears a moment after
-    the listener is registered: pressed again until one is heard."""
+CLEARED = next(line.rstrip("\n").split(" = ", 1)[1] for line in open(WIDGET_TREE, encoding="utf-8")
+               if line.strip().startswith("ClearedAnnouncement = "))
+
+
+def focus_problems(button):
+    """The focus put on the button, as a screen reader moves it."""
+    button.queryComponent().grabFocus()
+    deadline = time.monotonic() + DEADLINE_SECONDS
+    while not button.getState().contains(pyatspi.STATE_FOCUSED):
+        if time.monotonic() > deadline:
+            return [f"«{button.name}» did not take the focus"]
+        time.sleep(0.05)
+    return []
+
+
+def said_on_return(button, expected, kind):
+    """What a screen reader is told at once after Return on the focused
+    button, without the focus moving: (kind, text) for each, where kind is
+    "announcement" (Qt 6.8 and later) or "notification" (a notification
+    coming into view, which Orca says as it comes). Qt sends these once it
+    has heard that someone listens, which it hears a moment after the
+    listener is registered: pressed again until the expected is heard."""
     from gi.repository import GLib
 
     said = []
 
     def heard_announcement(event):
-        said.append(str(event.any_data))
+        said.append(("announcement", str(event.any_data)))
 
-    pyatspi.Registry.registerEventListener(heard_announcement, "object:announcement")
+    def heard_shown(event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            said.append(("notification", event.source.name))
+
+    problems = focus_problems(button)
+    if problems:
+        return problems
+    listeners = ((heard_announcement, "object:announcement"), (heard_shown, "object:state-changed:showing"))
+    for listener, event in listeners:
+        pyatspi.Registry.registerEventListener(listener, event)
     context = GLib.MainContext.default()
-    deadline = time.monotonic() + DEADLINE_SECONDS
-    while not said and time.monotonic() < deadline:
-        calculate.queryAction().doAction(0)
+    deadline = time.monotonic() + HEARD_SECONDS
+    while (kind, expected) not in said and time.monotonic() < deadline:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "Return"], check=True)
         press_ends = time.monotonic() + 1
-        while not said and time.monotonic() < press_ends:
+        while (kind, expected) not in said and time.monotonic() < press_ends:
             context.iteration(False)
             time.sleep(0.02)
-    pyatspi.Registry.deregisterEventListener(heard_announcement, "object:announcement")
-    print(f"announced after «Подсчитать»: {said}")
-    if TOTALS not in said:
-        return [f"«Подсчитать» announced {said}, not {TOTALS!r}"]
-    if len(set(said)) != 1:
-        return [f"«Подсчитать» announced more than the totals: {said}"]
-    return []
+    for listener, event in listeners:
+        pyatspi.Registry.deregisterEventListener(listener, event)
+    print(f"said after Return on «{button.name}»: {said}")
+    if (kind, expected) not in said:
+        problems.append(f"Return on «{button.name}» had {said} said, not the {kind} {expected!r}")
+    elif set(said) != {(kind, expected)}:
+        problems.append(f"Return on «{button.name}» had more said than the {kind} {expected!r}: {said}")
+    if not button.getState().contains(pyatspi.STATE_FOCUSED):
+        problems.append(f"the focus left «{button.name}» after Return")
+    return problems
 
 
 def main():
     pid = int(sys.argv[1])
     application = application_of(pid)
-    # Qt announces from 6.8 on.
+    # Qt announces from 6.8 on; before, it shows a notification.
     toolkit = f"{application.get_toolkit_name()} {application.get_toolkit_version()}"
     print(f"toolkit: {toolkit}")
     announces = toolkit.startswith("Qt ") and tuple(int(n) for n in toolkit[3:].split(".")[:2]) >= (6, 8)
+    kind = "announcement" if announces else "notification"
     objects = list(heard(application))
     for depth, role, name, _, _ in objects:
         print(f"{'  ' * depth}{role.value_nick}: {name!r}")
@@ -144,8 +183,11 @@ def main():
         if text != expected:
             problems.append(f"the report pane reads {text!r}")
         problems += caret_line_problems(report, TOTALS)
-        if announces:
-            problems += announcement_problems(calculate)
+        # Heard at once from the keyboard, the focus left on the button.
+        problems += said_on_return(calculate, TOTALS, kind)
+    clear = find({pyatspi.ROLE_PUSH_BUTTON}, "Очистить")
+    if clear:
+        problems += said_on_return(clear, CLEARED, kind)
 
     for problem in problems:
         print(f"FAIL: {problem}", file=sys.stderr)

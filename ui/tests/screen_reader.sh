@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # What a screen reader hears from the running program: the window, the
 # report pane, the three buttons and the number fields, each by its Russian
-# name, and the totals after «Подсчитать» (the line the caret stands on, and
-# with Qt 6.8 or later what is announced), read over AT-SPI as Orca would. A
-# session bus and an accessibility bus of the test's own, ended with it.
+# name, the totals after «Подсчитать» (the line the caret stands on, and what
+# is said at once after Return on the button) and what is said after Return
+# on «Очистить», read over AT-SPI as Orca would. A session bus and an
+# accessibility bus of the test's own, ended with it.
 # Usage: with-xvfb.sh screen_reader.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/../../tools/stop-message.sh"
@@ -25,15 +26,19 @@ done
 [ -n "$launcher" ] || skip "no AT-SPI bus launcher (package at-spi2-core)"
 command -v dbus-daemon >/dev/null || skip "no dbus-daemon (package dbus-daemon)"
 command -v gdbus >/dev/null || skip "no gdbus (package libglib2.0-bin)"
+require xdotool openbox
 
 work=$(mktemp -d)
 cleanup() {
-    end_processes ${app:-} ${a11y:-} ${bus:-}
+    end_processes ${app:-} ${a11y:-} ${bus:-} ${manager:-}
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 start_private_session "$work"
+# A window manager makes the window active, so that the focus can be put on
+# a button and Return goes to it.
+start_window_manager
 
 # Started here rather than by the bus on demand, so that it is ours to end;
 # it starts the accessibility bus and ends it when it ends.
@@ -55,7 +60,8 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 app=$!
 find_window >/dev/null || fail "no window titled Тревалон: $(cat "$work/program.log")"
 
-timeout 60 "$python" "$(dirname "$0")/screen_reader.py" "$app" >"$work/heard.txt" \
+timeout 60 "$python" -u "$(dirname "$0")/screen_reader.py" "$app" >"$work/heard.txt" 2>&1 \
     || fail "$(cat "$work/heard.txt")"
-grep -E '^(toolkit:|the caret|announced)' "$work/heard.txt" || true
-echo "screen reader: the window, the report pane, the buttons and the number fields are heard by name"
+grep -E '^(toolkit:|the caret|said after)' "$work/heard.txt" || true
+echo "screen reader: the window, the report pane, the buttons and the number fields are heard by name;" \
+    "the totals and the clearing said at once"
