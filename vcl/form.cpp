@@ -73,6 +73,9 @@ void TForm::changeEvent(QEvent *event)
 void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The focus shown from the start, not only once Tab has moved it: Space
+    // ticks the box that has it. Qt sets this on Tab and clears it on show.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (!shown_) {
         if (heightConstraint_ > 0 || position_ == poScreenCenter)
             new WindowPlacement(this, heightConstraint_, position_ == poScreenCenter);
