@@ -9,8 +9,10 @@
 #include "vcl/handlers.h"
 #include "vcl/window_placement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 
 using namespace Qt::StringLiterals;
@@ -85,6 +87,21 @@ void TForm::showEvent(QShowEvent *event)
             new NormalStateKeeper(this);
         shown_ = true;
     }
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    // Shift+F10, which no control takes, opens the focused control's menu as
+    // the Menu key does, where Qt puts it: keyboards without that key have
+    // no other way to it.
+    QWidget *focus = QApplication::focusWidget();
+    if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier || !focus) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QPoint place = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, place, focus->mapToGlobal(place));
+    QCoreApplication::sendEvent(focus, &menu);
 }
 
 void TForm::resizeEvent(QResizeEvent *event)
