@@ -9,8 +9,10 @@
 #include "vcl/handlers.h"
 #include "vcl/window_placement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 
 using namespace Qt::StringLiterals;
@@ -73,6 +75,9 @@ void TForm::changeEvent(QEvent *event)
 void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The focus shown from the start, not only once Tab has moved it: Space
+    // ticks the box that has it. Qt sets this on Tab and clears it on show.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (!shown_) {
         if (heightConstraint_ > 0 || position_ == poScreenCenter)
             new WindowPlacement(this, heightConstraint_, position_ == poScreenCenter);
@@ -82,6 +87,21 @@ void TForm::showEvent(QShowEvent *event)
             new NormalStateKeeper(this);
         shown_ = true;
     }
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    // Shift+F10, which no control takes, opens the focused control's menu as
+    // the Menu key does, where Qt puts it: keyboards without that key have
+    // no other way to it.
+    QWidget *focus = QApplication::focusWidget();
+    if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier || !focus) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QPoint place = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, place, focus->mapToGlobal(place));
+    QCoreApplication::sendEvent(focus, &menu);
 }
 
 void TForm::resizeEvent(QResizeEvent *event)

@@ -166,6 +166,13 @@ QRect TStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *
     return QProxyStyle::subControlRect(control, option, part, widget);
 }
 
+int TStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractScrollArea *>(widget))
+        return 2;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
 void TStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                 const QWidget *widget) const
 {
@@ -199,9 +206,17 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
         return;
     }
     case PE_Frame:
-        strokeOnScreenPixels(painter, option->rect,
-                             qobject_cast<const QAbstractScrollArea *>(widget) ? borderColor(option->palette)
-                                                                               : panelLineColor(option->palette));
+        if (!qobject_cast<const QAbstractScrollArea *>(widget)) {
+            strokeOnScreenPixels(painter, option->rect, panelLineColor(option->palette));
+            return;
+        }
+        // A text box's frame, two pixels wide to hold its focus ring: the
+        // border, and inside it the box's own colour.
+        painter->fillRect(option->rect, option->palette.base());
+        if (focusShown)
+            strokeFocus(painter, option->rect, option->palette);
+        else
+            strokeOnScreenPixels(painter, option->rect, borderColor(option->palette));
         return;
     case PE_FrameLineEdit:
         if (focusShown)

@@ -11,12 +11,15 @@ namespace Vcl {
 // Frames are drawn on whole pixels of the screen at any scale,
 // and the borders of check boxes, radio buttons (under Fusion, whose ring it
 // redraws) and fields stand out from the window in light and dark colour
-// schemes alike.
+// schemes alike. The focus is a ring two pixels wide; a text box's frame is
+// as wide, to hold it.
 class TStyle : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
 
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
                          const QWidget *widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,

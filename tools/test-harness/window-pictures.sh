@@ -5,8 +5,9 @@
 # by the font resolution (Xft.dpi: 144), in the desktop's light and dark
 # colour schemes (the GTK platform theme with Adwaita and Adwaita:dark):
 # OUTDIR/window-SCHEME-SCALE.png and OUTDIR/window-SCHEME-dpi144.png, and
-# each again with the focus on a button, a field, a box and a variant
-# (…-focus-BitBtn1.png, -Edit4, -CheckBox13, -RadioButton1). With CHECKER
+# each again with the focus on a button, a field, a box, a variant and the
+# report pane (…-focus-BitBtn1.png, -Edit4, -CheckBox13, -RadioButton1,
+# -Edit), and as the window starts, on its first box (-CheckBox1). With CHECKER
 # (picture_check), each is measured too, and the script fails if one falls
 # short.
 # Usage: with-xvfb.sh window-pictures.sh PROGRAM OUTDIR [CHECKER]
@@ -46,24 +47,28 @@ picture() {
         >/dev/null 2>&1 &
     app=$!
     window=$(find_window)
-    capture "$window" "$picture.start.png"
+    # As it starts, given the keyboard as a window manager gives a new
+    # window it, before any key: the focus on the first box, shown.
+    local start=${picture%.png}-focus-CheckBox1.png
+    xdotool windowfocus --sync "$window"
+    capture "$window" "$start"
     WINDOW_SCALE=$2 press "$window" "$CALCULATE"
     xdotool mousemove 0 0
-    capture "$window" "$picture" "$picture.start.png"
-    rm -f "$picture.start.png"
-    # The focus moved from the keyboard back along the tab order from
-    # «Подсчитать», which the click left focused: to «Очистить», the goods
-    # row's field and box, and the chosen variant, each taken in a picture.
-    local focus name steps step previous=$picture focused=()
-    for focus in BitBtn1:1 Edit4:2 CheckBox13:1 RadioButton1:10; do
-        name=${focus%%:*} steps=${focus#*:}
-        for ((step = 0; step < steps; step++)); do xdotool key --clearmodifiers shift+Tab; done
+    capture "$window" "$picture" "$start"
+    # The focus moved from the keyboard along the tab order from
+    # «Подсчитать», which the click left focused: on to the report pane, then
+    # back to «Очистить», the goods row's field and box, and the chosen
+    # variant, each taken in a picture.
+    local focus name key steps step previous=$picture focused=("CheckBox1=$start")
+    for focus in Edit:Tab:2 BitBtn1:shift+Tab:3 Edit4:shift+Tab:2 CheckBox13:shift+Tab:1 RadioButton1:shift+Tab:10; do
+        IFS=: read -r name key steps <<<"$focus"
+        for ((step = 0; step < steps; step++)); do xdotool key --clearmodifiers "$key"; done
         capture "$window" "${picture%.png}-focus-$name.png" "$previous"
         previous=${picture%.png}-focus-$name.png
         focused+=("$name=$previous")
     done
     end_processes "$app"
-    echo "wrote $picture and its pictures with the focus on a button, a field, a box and a variant"
+    echo "wrote $picture and its pictures with the focus on a box at the start, the pane, a button, a field, a box and a variant"
     if [ -n "$checker" ]; then
         "$checker" "$picture" "$2" "${focused[@]}" || failed=1
     fi

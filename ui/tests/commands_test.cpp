@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -314,6 +315,41 @@ TEST_F(Commands, PaneMenuSpeaksRussian)
         EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^[^A-Za-z]*[а-яА-ЯёЁ][^A-Za-z]*$"))))
             << text.toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("&Копировать"))) << texts.join(u' ').toStdString();
+}
+
+// Shift+F10 opens the menu of a field or the pane, as the Menu key does, by
+// the caret; on a box, which has no menu, it changes nothing.
+TEST_F(Commands, ShiftF10OpensTheMenuOfTheFocusedText)
+{
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const auto popup = [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); };
+    for (QWidget *text : std::initializer_list<QWidget *>{form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit}) {
+        const std::string name = text->objectName().toStdString();
+        text->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(text, Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return popup() != nullptr; }, 5000)) << name;
+        const QPointer<QMenu> menu = popup();
+        if (menu) {
+            // At the caret's height; the screen's edge may move it sideways.
+            const QRect caret = text->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            EXPECT_NEAR(menu->y(), text->mapToGlobal(caret.center()).y(), 2) << name;
+            EXPECT_FALSE(menu->actions().isEmpty()) << name;
+            menu->close();
+        }
+        // Closed, deleted, and the window given the keyboard again.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu && !popup(); }, 5000)) << name;
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << name;
+    }
+    form.CheckBox1->setFocus(Qt::TabFocusReason);
+    const bool checked = form.CheckBox1->Checked;
+    QTest::keyClick(form.CheckBox1, Qt::Key_F10, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(form.CheckBox1->Checked, checked);
+    EXPECT_EQ(QApplication::focusWidget(), form.CheckBox1);
+    EXPECT_TRUE(form.isVisible());
 }
 
 // Run ends when the main window closes, by "Выход" or by the window's own

@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # The built program in a real X server, used as a person would: find the
-# window, press "Подсчитать", read the report, press "Выход".
+# window, press "Подсчитать", read the report, open the pane's and a field's
+# menu with Shift+F10, press "Выход".
 # Usage: with-xvfb.sh end_to_end.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/../../tools/stop-message.sh"
@@ -31,9 +32,21 @@ report=$(read_report "$window" "$START_UP_REPORT")
 [ "$report" = "$START_UP_REPORT" ] || fail "report reads:
 $report"
 
+# Shift+F10 opens the menu of the pane, which the report's reading left
+# focused, and of a field, as the Menu key does; Escape closes it.
+# windows_shown COUNT: whether the program shows that many windows.
+windows_shown() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ]; }
+for control in pane field; do
+    [ "$control" = field ] && press "$window" "$HEALTH_FIELD"
+    xdotool key --clearmodifiers shift+F10
+    until_true 5 windows_shown 2 || fail "Shift+F10 opened no menu in the $control"
+    xdotool key Escape
+    until_true 5 windows_shown 1 || fail "Escape left the $control's menu open"
+done
+
 press "$window" "$EXIT"
 wait_for_end "$app" 10 || fail "program still running after Выход"
 app=
 [ "$status" -eq 0 ] || fail "exit code $status"
 ! grep -qi 'usage\|options' "$work/out.log" || fail "the program printed help: $(cat "$work/out.log")"
-echo "end to end: window found, report read, exit code 0"
+echo "end to end: window found, report read, menus opened with Shift+F10, exit code 0"

@@ -6,7 +6,8 @@
 // Where the controls are comes from the form itself, built offscreen at
 // scale 1 in the picture's size.
 // With CONTROL=FOCUSED.png arguments, each a picture of the same window
-// with the named control focused from the keyboard, the focus is measured
+// with the named control focused (from the keyboard, or as the window
+// starts), the focus is measured
 // too: the pixels it changes against the same ones here, at least 3:1 all
 // round the control's mark or edges.
 // Usage: picture_check PICTURE.png SCALE [CONTROL=FOCUSED.png...]

@@ -291,6 +291,20 @@ TEST_F(Window, OnlyTheFocusedButtonIsDefault)
         EXPECT_TRUE(button->icon().isNull());
 }
 
+// The focused control is drawn focused from the keyboard's point of view
+// from the start, before any key: the state the styles draw the focus mark
+// by. (window_pictures measures the mark itself.)
+TEST_F(Window, ShowsTheFocusBeforeAnyKey)
+{
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form.CheckBox1; }, 5000));
+    QStyleOptionButton option;
+    option.initFrom(form.CheckBox1);
+    EXPECT_TRUE(option.state & QStyle::State_HasFocus);
+    EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
+}
+
 // The window shown, with the client height a frame leaves it.
 class ClientHeight : public testing::TestWithParam<int>
 {

@@ -4,9 +4,10 @@
 ticked, counts typed, variants chosen, "Подсчитать" and "Очистить" pressed,
 and each report copied out of the pane and compared with the table of
 expected reports (estimate/tests/reports.txt) the other tests read; the page asks nothing of any other address and logs no
-error; "Выход" closes the calculator and the page offers to start it again;
-a handler's failure in the test build shows the error box, and a right click
-there opens Qt's context menu in Russian.
+error; Shift+F10 opens the menu of a field and the pane; "Выход" closes the
+calculator and the page offers to start it again; a handler's failure in the
+test build shows the error box, and a right click there opens Qt's context
+menu in Russian.
 
 Usage: page_test.py SITE FAULT_SITE FORM_FILE SCREENSHOT_DIR [unittest options]"""
 import json
@@ -63,6 +64,9 @@ FORM_POINT_SIZE = int(ElementTree.parse(FORM_FILE).getroot().find(
 WINDOW_CANVASES = ("[...document.getElementById('window').querySelectorAll('*')].flatMap("
                    "(e) => e.shadowRoot ? [...e.shadowRoot.querySelectorAll('canvas')] : [])")
 WINDOW_CANVAS = WINDOW_CANVASES + ".sort((a, b) => b.width - a.width)[0]"
+# How many of Qt's windows are drawn on the page: the main window, and a menu
+# while one is open.
+SHOWN_CANVASES = WINDOW_CANVASES + ".filter((c) => c.getClientRects().length > 0).length"
 
 
 def caption_sizes(form_file):
@@ -363,6 +367,20 @@ class CalculatorPage(unittest.TestCase):
         focus_from_pane(1)
         browser.key(*enter)
         browser.wait_for("document.body?.dataset.state === 'stopped'", 10)
+        self.assertEqual(browser.errors(), [])
+
+    def test_shift_f10_opens_the_menu_of_a_field_and_the_pane(self):
+        """Shift+F10 opens the menu of a field and of the pane, as the Menu
+        key does: one more window drawn on the page, gone after Escape."""
+        browser = self.open()
+        before = browser.evaluate(SHOWN_CANVASES)
+        for control in ("Edit1", "Edit"):
+            with self.subTest(control):
+                self.press(browser, centre(control))
+                browser.key("F10", "F10", 121, modifiers=8)
+                browser.wait_for(f"{SHOWN_CANVASES} === {before + 1}", 10)
+                browser.key("Escape", "Escape", 27)
+                browser.wait_for(f"{SHOWN_CANVASES} === {before}", 10)
         self.assertEqual(browser.errors(), [])
 
     def test_screenshots(self):
