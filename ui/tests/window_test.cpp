@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -111,10 +112,13 @@ QRect recordedGeometry(const RecordedControl &control)
     return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt()};
 }
 
-// The controls, the form left out.
+// The controls, the form and the scroll area that holds them left out: the
+// classes of the layer.
 QList<RecordedControl> recordedControls()
 {
-    return recordedTree().controls.mid(1);
+    QList<RecordedControl> controls = recordedTree().controls.mid(1);
+    controls.removeIf([](const RecordedControl &control) { return !control.kind.startsWith(u'T'); });
+    return controls;
 }
 
 // The caption as recorded: a group box's title, a status line's text, any
@@ -130,7 +134,11 @@ QString recordedCaption(const RecordedControl &control)
 class Control : public testing::TestWithParam<RecordedControl>
 {
 protected:
-    static void SetUpTestSuite() { form = new TCalc(Application); }
+    static void SetUpTestSuite()
+    {
+        form = new TCalc(Application);
+        layOut(form);
+    }
     static void TearDownTestSuite() { delete form; }
     static TCalc *form;
 };
@@ -168,17 +176,19 @@ protected:
     TCalc form{Application};
 };
 
-// The form description places controls in the window and in its containers
-// (group boxes and panels) alone, so every child of those is a control. A
-// child of any other control is one of Qt's own parts of it, such as
-// the report pane's viewport and scroll bar holders, which Qt names
+// The form description places controls in the window's scroll area and in
+// its containers (group boxes and panels) alone, so every child of those is a
+// control. A child of any other control is one of Qt's own parts of it, such
+// as the report pane's viewport and scroll bar holders, which Qt names
 // "qt_..."; whatever lies below such a part is Qt's too.
 void sortChildren(const QWidget *parent, bool holdsControls, QStringList &controls, QStringList &strangers)
 {
     for (const QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const QString name = child->objectName();
         const QString kind = kindOf(child);
-        if (holdsControls) {
+        if (const auto *area = qobject_cast<const QScrollArea *>(child); area && parent->isWindow()) {
+            sortChildren(area->viewport(), true, controls, strangers);
+        } else if (holdsControls) {
             controls << name;
             if (!kind.startsWith(u'T'))
                 strangers << name + u' ' + kind + QStringLiteral(" is not a class of the layer");
