@@ -3,8 +3,9 @@
 
 Usage: screen_reader.py PID. Prints every object it hears, with its role and
 name, then checks the window, the report pane, the buttons and the number
-fields, the caret after «Подсчитать» and, where the program's Qt announces
-(6.8 and later), the totals it announces; exits with 1 naming what is wrong.
+fields, the focus at start, the caret after «Подсчитать» and its line within
+the window's visible client, and, where the program's Qt announces (6.8 and
+later), the totals it announces; exits with 1 naming what is wrong.
 """
 import os
 import sys
@@ -16,6 +17,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from recorded_reports import expected_report  # noqa: E402
 
 DEADLINE_SECONDS = 30
+# Under a window manager the window is active at once; without one, never.
+ACTIVATION_SECONDS = 5
 TEXT_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY}
 
 
@@ -57,6 +60,58 @@ def caret_line_problems(report, totals):
         return [f"after «Подсчитать» the caret is at {caret} on the line {line!r} starting at {start},"
                 f" not at the start of {totals!r}"]
     return []
+
+
+def start_focus_problems(frame, objects):
+    """The window, once active, has the focus on the first box. A window
+    system that never activates it (a headless compositor) leaves nothing to
+    check."""
+    deadline = time.monotonic() + ACTIVATION_SECONDS
+    while not frame.getState().contains(pyatspi.STATE_ACTIVE):
+        if time.monotonic() > deadline:
+            print("the focus at start not checked: the window was never activated")
+            return []
+        time.sleep(0.1)
+    focused = []
+    while time.monotonic() < deadline and not focused:
+        focused = [(role, accessible.name) for _, role, _, _, accessible in objects
+                   if accessible.getState().contains(pyatspi.STATE_FOCUSED)]
+        time.sleep(0.1)
+    heard_as = [(role.value_nick, name) for role, name in focused]
+    print(f"focused at start: {heard_as}")
+    if focused != [(pyatspi.ROLE_CHECK_BOX, "Создать комнату")]:
+        return [f"at start the focus is on {heard_as}, not on the check box «Создать комнату»"]
+    return []
+
+
+def extents(accessible):
+    """(x, y, width, height) of the object on the screen. (Qt 6.4 gives the
+    sizes wrong in the window's own coordinates.)"""
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def inside(inner, outer):
+    x, y, width, height = inner
+    left, top, outer_width, outer_height = outer
+    return left <= x and top <= y and x + width <= left + outer_width and y + height <= top + outer_height
+
+
+def caret_line_in_view_problems(frame, report):
+    """The line the caret is on after «Подсчитать» (the totals) lies within
+    the report pane and within the window's client, which the window's
+    scroll area fills: in view, where the window fits its screen."""
+    text = report.queryText()
+    _, start, end = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)
+    line = tuple(text.getRangeExtents(start, max(start + 1, end - 1), pyatspi.DESKTOP_COORDS))
+    pane, window = extents(report), extents(frame)
+    print(f"the caret line at {line}, the report pane at {pane}, the window at {window}")
+    problems = []
+    if not inside(line, pane):
+        problems.append(f"the caret line at {line} is outside the report pane at {pane}")
+    if not inside(line, window):
+        problems.append(f"the caret line at {line} is outside the window's client at {window}")
+    return problems
 
 
 def announcement_problems(calculate):
@@ -128,6 +183,11 @@ def main():
     if unnamed:
         problems.append(f"focusable controls without a name: {unnamed}")
 
+    frame = next((accessible for depth, role, name, _, accessible in objects
+                  if depth == 1 and name == "Тревалон"), None)
+    if frame:
+        problems += start_focus_problems(frame, objects)
+
     # "Подсчитать" pressed as a screen reader user would, through its
     # action; the report is then read from the pane.
     calculate, report = find({pyatspi.ROLE_PUSH_BUTTON}, "Подсчитать"), find({pyatspi.ROLE_TEXT}, "Отчёт")
@@ -144,6 +204,8 @@ def main():
         if text != expected:
             problems.append(f"the report pane reads {text!r}")
         problems += caret_line_problems(report, TOTALS)
+        if frame:
+            problems += caret_line_in_view_problems(frame, report)
         if announces:
             problems += announcement_problems(calculate)
 

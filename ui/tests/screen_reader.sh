@@ -2,15 +2,30 @@
 # SPDX-License-Identifier: MIT
 # What a screen reader hears from the running program: the window, the
 # report pane, the three buttons and the number fields, each by its Russian
-# name, and the totals after «Подсчитать» (the line the caret stands on, and
-# with Qt 6.8 or later what is announced), read over AT-SPI as Orca would. A
-# session bus and an accessibility bus of the test's own, ended with it.
-# Usage: with-xvfb.sh screen_reader.sh PROGRAM
+# name, the focus at start, and the totals after «Подсчитать» (the line the
+# caret stands on, in view, and with Qt 6.8 or later what is announced),
+# read over AT-SPI as Orca would. A session bus and an accessibility bus of
+# the test's own, ended with it. With SCALE, under a window manager
+# (openbox) at that scale (QT_SCALE_FACTOR); under with-weston.sh, on its
+# screen, skipped (77) where Qt's Wayland plug-in is not in
+# QT_PLUGIN_DIRECTORY.
+# Usage: with-xvfb.sh screen_reader.sh PROGRAM [SCALE]
+#        with-weston.sh screen_reader.sh PROGRAM QT_PLUGIN_DIRECTORY
 set -euo pipefail
 source "$(dirname "$0")/../../tools/stop-message.sh"
 program=$1
 skip() { echo "SKIP: $*"; exit 77; }
 source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
+scale=
+wayland=
+if [ "${QT_QPA_PLATFORM:-}" = wayland ]; then
+    wayland=1
+    plugins=$2
+    source "$(dirname "$0")/../../tools/test-harness/qt-plugins.sh"
+else
+    scale=${2:-}
+    [ -z "$scale" ] || require openbox
+fi
 
 # pyatspi comes with the system's Python, which may not be the first on PATH.
 python=
@@ -28,12 +43,26 @@ command -v gdbus >/dev/null || skip "no gdbus (package libglib2.0-bin)"
 
 work=$(mktemp -d)
 cleanup() {
-    end_processes ${app:-} ${a11y:-} ${bus:-}
+    end_processes "${app:-}" "${a11y:-}" "${manager:-}" "${bus:-}"
     rm -rf "$work"
 }
 trap cleanup EXIT
 
+if [ -n "$wayland" ]; then
+    # Started on a platform that does not exist, the program ends at once,
+    # and its log lists every platform plug-in Qt looked at, with its keys.
+    QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=none "$program" >"$work/platforms.log" 2>&1 || true
+    qt_plugin_with_key "$work/platforms.log" wayland "$plugins"/platforms/*.so >/dev/null \
+        || skip "no Qt Wayland platform plug-in (key \"wayland\") in $plugins/platforms"
+fi
+# The compositor's socket, found by its full path once the session has a
+# runtime folder of its own.
+[ -z "$wayland" ] || [ "${WAYLAND_DISPLAY:0:1}" = / ] || export WAYLAND_DISPLAY=$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY
 start_private_session "$work"
+if [ -n "$scale" ]; then
+    start_window_manager
+    export QT_SCALE_FACTOR=$scale
+fi
 
 # Started here rather than by the bus on demand, so that it is ours to end;
 # it starts the accessibility bus and ends it when it ends.
@@ -53,9 +82,10 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 app=$!
-find_window >/dev/null || fail "no window titled Тревалон: $(cat "$work/program.log")"
+# Under Wayland the window is looked for on the accessibility bus alone.
+[ -n "$wayland" ] || find_window >/dev/null || fail "no window titled Тревалон: $(cat "$work/program.log")"
 
 timeout 60 "$python" "$(dirname "$0")/screen_reader.py" "$app" >"$work/heard.txt" \
     || fail "$(cat "$work/heard.txt")"
-grep -E '^(toolkit:|the caret|announced)' "$work/heard.txt" || true
+grep -E '^(toolkit:|focused|the focus|the caret|announced)' "$work/heard.txt" || true
 echo "screen reader: the window, the report pane, the buttons and the number fields are heard by name"
