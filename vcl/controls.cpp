@@ -93,7 +93,8 @@ void TStrings::showAddedLine(int start)
     caret.setPosition(start);
     edit_->setTextCursor(caret);
     edit_->verticalScrollBar()->setValue(edit_->verticalScrollBar()->maximum());
-    // A scroll area shows a text field where its caret is.
+    // And in the scroll areas that hold the pane, which bring a text field
+    // into view by its caret.
     for (QWidget *holder = edit_->parentWidget(); holder; holder = holder->parentWidget())
         if (auto *area = qobject_cast<QScrollArea *>(holder))
             area->ensureWidgetVisible(edit_);
