@@ -45,7 +45,7 @@ struct RecordedControl {
     QString kind;
     QString name;
     QString parent;                     // empty for the form itself
-    QHash<QString, QString> properties; // "Align (dynamic) = alTop" as Align
+    QHash<QString, QString> properties; // "text = Камин" as text
 };
 
 void PrintTo(const RecordedControl &control, std::ostream *os)
@@ -314,7 +314,7 @@ TEST_P(ClientHeight, ControlsFillTheWindowWithTheStatusLineWholeAtTheFoot)
     const int height = GetParam();
     form.setFixedHeight(height);
     EXPECT_EQ(form.GroupBox1->geometry(), QRect(0, 0, 520, height));
-    // The panels aligned to the top keep their recorded places.
+    // The panels at the top keep their recorded places.
     EXPECT_EQ(form.Panel1->geometry(), recordedGeometry(recorded(QStringLiteral("Panel1"))));
     EXPECT_EQ(form.Panel2->geometry(), recordedGeometry(recorded(QStringLiteral("Panel2"))));
     // Panel3 takes the rest of GroupBox1 but its designed 2-pixel margin;
