@@ -5,8 +5,8 @@
 // property the description sets, read back from the built control; then the
 // order Tab moves focus in. What Qt computes on its own (size hints,
 // properties a newer Qt adds, its internal child widgets but those that hold
-// the described ones) is left out, so the
-// record holds on every toolkit version and style the program is built with.
+// the described ones) is left out, so the record holds on every toolkit
+// version and style the program is built with.
 // A change that moves controls on purpose records anew
 // (UPDATE_WIDGET_TREE=$PWD/ui/tests/widget_tree.txt build/ui/tests/calc_tests --gtest_filter=WidgetTree*).
 #include "test_support.h"
