@@ -5,12 +5,12 @@
 
 #include "vcl/design_font.h"
 
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
-#include <QtMath>
 
 #include <algorithm>
 #include <limits>
@@ -93,6 +93,11 @@ void TStrings::showAddedLine(int start)
     caret.setPosition(start);
     edit_->setTextCursor(caret);
     edit_->verticalScrollBar()->setValue(edit_->verticalScrollBar()->maximum());
+    // And in the scroll areas that hold the pane, which bring a text field
+    // into view by its caret.
+    for (QWidget *holder = edit_->parentWidget(); holder; holder = holder->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(holder))
+            area->ensureWidgetVisible(edit_);
     // And said once all the lines of a command are in: a screen reader hears
     // the line added last, once control is back in the event loop, if no
     // later line has moved the caret on.
@@ -119,34 +124,6 @@ void TRichEdit::Clear()
                 announce(this, clearedAnnouncement_);
         },
         Qt::QueuedConnection);
-}
-
-void TRichEdit::setMinLines(int lines)
-{
-    minLines_ = lines;
-    keepRoomForLines();
-}
-
-void TRichEdit::changeEvent(QEvent *event)
-{
-    QTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        keepRoomForLines();
-}
-
-void TRichEdit::keepRoomForLines()
-{
-    if (minLines_ <= 0) {
-        setMinimumHeight(0);
-        return;
-    }
-    // Measured as the pane lays its lines out, each on whole pixels: font
-    // metrics alone come out a pixel short a line.
-    QTextDocument lines;
-    lines.setDefaultFont(font());
-    lines.setDocumentMargin(document()->documentMargin());
-    lines.setPlainText(QString(minLines_ - 1, u'\n'));
-    setMinimumHeight(qCeil(lines.size().height()) + 2 * frameWidth());
 }
 
 TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)

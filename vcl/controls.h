@@ -5,7 +5,6 @@
 // under the class library's name, with the properties and methods the
 // program's handlers use.
 
-#include "vcl/align.h"
 #include "vcl/property.h"
 #include "vcl/types.h"
 
@@ -24,18 +23,21 @@ namespace Vcl {
 // Whether a check box or radio button is ticked.
 using CheckedProperty = Property<QAbstractButton, bool, &QAbstractButton::isChecked, &QAbstractButton::setChecked>;
 
+// The containers lay their controls out over the whole rectangle, as the
+// class library aligns them: a layout's margins in the form description are
+// the designed ones, whatever the style keeps for the frame or caption.
 class TGroupBox : public QGroupBox
 {
     Q_OBJECT
 public:
-    explicit TGroupBox(QWidget *parent = nullptr) : QGroupBox(parent) {}
+    explicit TGroupBox(QWidget *parent = nullptr) : QGroupBox(parent) { setAttribute(Qt::WA_LayoutOnEntireRect); }
 };
 
 class TPanel : public QFrame
 {
     Q_OBJECT
 public:
-    explicit TPanel(QWidget *parent = nullptr) : QFrame(parent) {}
+    explicit TPanel(QWidget *parent = nullptr) : QFrame(parent) { setAttribute(Qt::WA_LayoutOnEntireRect); }
 };
 
 class TLabel : public QLabel
@@ -110,7 +112,8 @@ public:
     // an empty line); a line feed inside it starts a further line. What the
     // program writes is not the user's to undo: the undo history starts
     // afresh after it, with what the user types next.
-    // The caret then stands at the start of the added text, in view.
+    // The caret then stands at the start of the added text, in view, also
+    // where the window's client scrolls.
     void Add(const String &text);
 
     // Removes every line.
@@ -128,9 +131,6 @@ private:
 class TRichEdit : public QTextEdit
 {
     Q_OBJECT
-    // The least number of lines the pane keeps room for, however short its
-    // window; a form that cannot then fit its screen scrolls.
-    Q_PROPERTY(int MinLines READ minLines WRITE setMinLines)
     // What a screen reader says when a command has left the pane empty
     // (none where it is empty).
     Q_PROPERTY(QString ClearedAnnouncement MEMBER clearedAnnouncement_)
@@ -142,17 +142,8 @@ public:
     void Clear();
     TStrings *const Lines = &lines_;
 
-    int minLines() const { return minLines_; }
-    void setMinLines(int lines);
-
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void keepRoomForLines();
-
     TStrings lines_{this};
-    int minLines_ = 0;
     QString clearedAnnouncement_;
 };
 

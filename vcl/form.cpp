@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/form.h"
 
-#include "vcl/align.h"
-#include "vcl/auto_scroll.h"
 #include "vcl/controls.h"
 #include "vcl/design_font.h"
 #include "vcl/form_description.h"
@@ -13,11 +11,25 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QResizeEvent>
+#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
 namespace Vcl {
+
+namespace {
+
+// QScrollArea itself follows only Tab and Shift+Tab; the focus also comes by
+// a click, by a screen reader and as the window is activated.
+void followFocus(QScrollArea *area)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *now) {
+        if (now && area->widget() && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now);
+    });
+}
+
+} // namespace
 
 TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
 {
@@ -32,8 +44,11 @@ TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
     for (TLabel *label : findChildren<TLabel *>())
         label->adjustSize();
     bindHandlers(this, formClass);
+    if (maximumHeight() < QWIDGETSIZE_MAX)
+        heldHeight_ = maximumHeight();
     applyBorder();
-    alignControls(this);
+    for (QScrollArea *area : findChildren<QScrollArea *>())
+        followFocus(area);
 }
 
 void TForm::missingControl(const char *name, const char *kind) const
@@ -79,8 +94,8 @@ void TForm::showEvent(QShowEvent *event)
     // ticks the box that has it. Qt sets this on Tab and clears it on show.
     setAttribute(Qt::WA_KeyboardFocusChange);
     if (!shown_) {
-        if (heightConstraint_ > 0 || position_ == poScreenCenter)
-            new WindowPlacement(this, heightConstraint_, position_ == poScreenCenter);
+        if (heldHeight_ > 0 || position_ == poScreenCenter)
+            new WindowPlacement(this, heldHeight_, position_ == poScreenCenter);
         // In a browser Qt itself shows a window filling its canvas,
         // which the page sizes to the window: no state to decline there.
         if (borderStyle_ == bsSingle && QGuiApplication::platformName() != "wasm"_L1)
@@ -102,13 +117,6 @@ void TForm::keyPressEvent(QKeyEvent *event)
     const QPoint place = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
     QContextMenuEvent menu(QContextMenuEvent::Keyboard, place, focus->mapToGlobal(place));
     QCoreApplication::sendEvent(focus, &menu);
-}
-
-void TForm::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (!scrolls_)
-        scrolls_ = scrollWhenShort(this, event->size().height());
 }
 
 void TForm::closeEvent(QCloseEvent *event)

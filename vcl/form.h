@@ -15,14 +15,15 @@ using TComponent = QObject;
 // the program under the form class's name in capitals (see
 // form_description.h) gives its controls, their places, texts and start
 // states, and binds each button's OnClick to a handler of the form class by
-// the handler's name.
+// the handler's name. A maximum height it sets counts the window's frame, as
+// the class library's constraints do; a scroll area in it keeps the focused
+// control in view.
 class TForm : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(TPosition Position MEMBER position_)
     Q_PROPERTY(TFormBorderStyle BorderStyle MEMBER borderStyle_)
     Q_PROPERTY(TBorderIcons BorderIcons READ borderIcons WRITE setBorderIcons)
-    Q_PROPERTY(int HeightConstraint MEMBER heightConstraint_)
 
 public:
     enum TPosition { poDesigned, poScreenCenter };
@@ -67,7 +68,6 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -77,9 +77,8 @@ private:
     TPosition position_ = poDesigned;
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = {biSystemMenu, biMinimize, biMaximize};
-    int heightConstraint_ = 0; // outer height, frame included, held fixed; 0 for none
+    int heldHeight_ = 0; // outer height, frame included, held fixed; 0 for none
     bool shown_ = false;
-    bool scrolls_ = false; // the controls moved into a scroll area
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)

@@ -6,6 +6,9 @@
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
@@ -50,7 +53,7 @@ QRect freeAreaOf(const QScreen *screen)
 } // namespace
 
 WindowPlacement::WindowPlacement(QWidget *window, int outerHeight, bool centred)
-    : QObject(window), window_(window), outerHeight_(outerHeight), centred_(centred)
+    : QObject(window), window_(window), designedWidth_(window->width()), outerHeight_(outerHeight), centred_(centred)
 {
     // The frame is not known yet: the client alone is held within the free
     // area until it is.
@@ -91,12 +94,29 @@ void WindowPlacement::holdHeight(int frameHeight)
         outer = outerHeight_;
     outer = qMin(outer, freeAreaOf(window_->screen()).height());
     const int client = outer - frameHeight;
+    makeRoomForTheBar(client);
     if (client == window_->height())
         return;
     if (outerHeight_ > 0 || window_->minimumHeight() == window_->maximumHeight())
         window_->setFixedHeight(client);
     else
         window_->resize(window_->width(), client);
+}
+
+void WindowPlacement::makeRoomForTheBar(int client)
+{
+    const auto *area = window_->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!area || !area->widget() || window_->minimumWidth() != window_->maximumWidth())
+        return;
+    int width = designedWidth_;
+    if (client < area->widget()->minimumSizeHint().height()) {
+        const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area->verticalScrollBar());
+        const QMargins frame = frameOf(window_);
+        if (width + bar + frame.left() + frame.right() <= freeAreaOf(window_->screen()).width())
+            width += bar;
+    }
+    if (width != window_->width())
+        window_->setFixedWidth(width);
 }
 
 void WindowPlacement::centreOnScreen()

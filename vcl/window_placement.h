@@ -14,7 +14,9 @@ namespace Vcl {
 // shown, and again on its first expose with a frame, after which the window
 // stays wherever the user moves it. Where the held height is more than the
 // screen's free area, the window is as high as that area, so that nothing
-// of it is out of reach.
+// of it is out of reach; where its client then scrolls, a window of fixed
+// width grows by the scroll bar if the free area leaves room, so that only a
+// window too wide for its screen scrolls sideways as well.
 class WindowPlacement : public QObject
 {
 public:
@@ -28,9 +30,11 @@ protected:
 private:
     void fitToFrame();
     void holdHeight(int frameHeight);
+    void makeRoomForTheBar(int client);
     void centreOnScreen();
 
     QWidget *const window_;
+    const int designedWidth_;
     const int outerHeight_;
     const bool centred_;
 };

@@ -212,11 +212,10 @@ int main(int argc, char **argv)
     }
     const Picture picture(image, scale);
 
-    // The picture is of the client area alone: shown holding no outer
-    // height, then given the picture's size, which the aligned controls
-    // follow.
+    // The picture is of the client area alone: shown offscreen, where no
+    // frame makes the window hold its outer height, then given the picture's
+    // size, which the layouts follow.
     TCalc form(Application);
-    form.setProperty("HeightConstraint", 0);
     form.show();
     QCoreApplication::processEvents();
     const QSize size(int(std::lround(image.width() / scale)), int(std::lround(image.height() / scale)));

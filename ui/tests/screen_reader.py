@@ -3,10 +3,11 @@
 
 Usage: screen_reader.py PID. Prints every object it hears, with its role and
 name, then checks the window, the report pane, the buttons and the number
-fields, the caret after «Подсчитать», and what a screen reader is told at
-once after Return on the focused «Подсчитать» (the totals) and «Очистить»
-(that the report is cleared): announced where the program's Qt announces
-(6.8 and later), else shown as a notification. Presses keys with xdotool;
+fields, the focus at start, the caret after «Подсчитать» and its line within
+the window's visible client, and what a screen reader is told at once after
+Return on the focused «Подсчитать» (the totals) and «Очистить» (that the
+report is cleared): announced where the program's Qt announces (6.8 and
+later), else shown as a notification. Presses keys with xdotool, under X;
 exits with 1 naming what is wrong.
 """
 import os
@@ -24,6 +25,8 @@ WIDGET_TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "widget_t
 DEADLINE_SECONDS = 30
 # Return pressed again for this long until what it should have said is heard.
 HEARD_SECONDS = 10
+# Under a window manager the window is active at once; without one, never.
+ACTIVATION_SECONDS = 5
 TEXT_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY}
 
 
@@ -69,6 +72,58 @@ def caret_line_problems(report, totals):
 
 CLEARED = next(line.rstrip("\n").split(" = ", 1)[1] for line in open(WIDGET_TREE, encoding="utf-8")
                if line.strip().startswith("ClearedAnnouncement = "))
+
+
+def start_focus_problems(frame, objects):
+    """The window, once active, has the focus on the first box. A window
+    system that never activates it (a headless compositor) leaves nothing to
+    check."""
+    deadline = time.monotonic() + ACTIVATION_SECONDS
+    while not frame.getState().contains(pyatspi.STATE_ACTIVE):
+        if time.monotonic() > deadline:
+            print("the focus at start not checked: the window was never activated")
+            return []
+        time.sleep(0.1)
+    focused = []
+    while time.monotonic() < deadline and not focused:
+        focused = [(role, accessible.name) for _, role, _, _, accessible in objects
+                   if accessible.getState().contains(pyatspi.STATE_FOCUSED)]
+        time.sleep(0.1)
+    heard_as = [(role.value_nick, name) for role, name in focused]
+    print(f"focused at start: {heard_as}")
+    if focused != [(pyatspi.ROLE_CHECK_BOX, "Создать комнату")]:
+        return [f"at start the focus is on {heard_as}, not on the check box «Создать комнату»"]
+    return []
+
+
+def extents(accessible):
+    """(x, y, width, height) of the object on the screen. (Qt 6.4 gives the
+    sizes wrong in the window's own coordinates.)"""
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def inside(inner, outer):
+    x, y, width, height = inner
+    left, top, outer_width, outer_height = outer
+    return left <= x and top <= y and x + width <= left + outer_width and y + height <= top + outer_height
+
+
+def caret_line_in_view_problems(frame, report):
+    """The line the caret is on after «Подсчитать» (the totals) lies within
+    the report pane and within the window's client, which the window's
+    scroll area fills: in view, where the window fits its screen."""
+    text = report.queryText()
+    _, start, end = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)
+    line = tuple(text.getRangeExtents(start, max(start + 1, end - 1), pyatspi.DESKTOP_COORDS))
+    pane, window = extents(report), extents(frame)
+    print(f"the caret line at {line}, the report pane at {pane}, the window at {window}")
+    problems = []
+    if not inside(line, pane):
+        problems.append(f"the caret line at {line} is outside the report pane at {pane}")
+    if not inside(line, window):
+        problems.append(f"the caret line at {line} is outside the window's client at {window}")
+    return problems
 
 
 def focus_problems(button):
@@ -167,6 +222,11 @@ def main():
     if unnamed:
         problems.append(f"focusable controls without a name: {unnamed}")
 
+    frame = next((accessible for depth, role, name, _, accessible in objects
+                  if depth == 1 and name == "Тревалон"), None)
+    if frame:
+        problems += start_focus_problems(frame, objects)
+
     # "Подсчитать" pressed as a screen reader user would, through its
     # action; the report is then read from the pane.
     calculate, report = find({pyatspi.ROLE_PUSH_BUTTON}, "Подсчитать"), find({pyatspi.ROLE_TEXT}, "Отчёт")
@@ -183,11 +243,17 @@ def main():
         if text != expected:
             problems.append(f"the report pane reads {text!r}")
         problems += caret_line_problems(report, TOTALS)
-        # Heard at once from the keyboard, the focus left on the button.
-        problems += said_on_return(calculate, TOTALS, kind)
-    clear = find({pyatspi.ROLE_PUSH_BUTTON}, "Очистить")
-    if clear:
-        problems += said_on_return(clear, CLEARED, kind)
+        if frame:
+            problems += caret_line_in_view_problems(frame, report)
+        # Heard at once from the keyboard, the focus left on the button;
+        # the keys are pressed with xdotool, which drives X alone.
+        if os.environ.get("QT_QPA_PLATFORM") == "wayland":
+            print("Return not pressed: no keys under Wayland")
+        else:
+            problems += said_on_return(calculate, TOTALS, kind)
+            clear = find({pyatspi.ROLE_PUSH_BUTTON}, "Очистить")
+            if clear:
+                problems += said_on_return(clear, CLEARED, kind)
 
     for problem in problems:
         print(f"FAIL: {problem}", file=sys.stderr)

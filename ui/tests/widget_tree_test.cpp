@@ -4,8 +4,9 @@
 // order, its class, name, the font it really gets, its geometry, and each
 // property the description sets, read back from the built control; then the
 // order Tab moves focus in. What Qt computes on its own (size hints,
-// properties a newer Qt adds, its internal child widgets) is left out, so the
-// record holds on every toolkit version and style the program is built with.
+// properties a newer Qt adds, its internal child widgets but those that hold
+// the described ones) is left out, so the record holds on every toolkit
+// version and style the program is built with.
 // A change that moves controls on purpose records anew
 // (UPDATE_WIDGET_TREE=$PWD/ui/tests/widget_tree.txt build/ui/tests/calc_tests --gtest_filter=WidgetTree*).
 #include "test_support.h"
@@ -19,6 +20,8 @@
 #include <QTextStream>
 #include <QToolTip>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -35,8 +38,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The properties the description sets, by control name, in its order. The
-// font is dumped as resolved instead of as requested.
+// The properties the description sets, by control name, in its order; a
+// layout's own are left to the places it gives. The font is dumped as
+// resolved instead of as requested.
 QHash<QString, QStringList> describedProperties(QString *error)
 {
     QHash<QString, QStringList> properties;
@@ -46,15 +50,17 @@ QHash<QString, QStringList> describedProperties(QString *error)
         return properties;
     }
     QXmlStreamReader xml(&file);
-    QStringList open; // the widgets enclosing the current element
+    QStringList open; // the widgets and layouts enclosing the current element, a layout as ""
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == u"widget") {
             open << xml.attributes().value(QLatin1String("name")).toString();
             properties.insert(open.last(), {});
-        } else if (xml.isEndElement() && xml.name() == u"widget") {
+        } else if (xml.isStartElement() && xml.name() == u"layout") {
+            open << QString();
+        } else if (xml.isEndElement() && (xml.name() == u"widget" || xml.name() == u"layout")) {
             open.removeLast();
-        } else if (xml.isStartElement() && xml.name() == u"property" && !open.isEmpty()) {
+        } else if (xml.isStartElement() && xml.name() == u"property" && !open.isEmpty() && !open.last().isEmpty()) {
             const QString name = xml.attributes().value(QLatin1String("name")).toString();
             if (name != u"font")
                 properties[open.last()] << name;
@@ -116,14 +122,24 @@ QString fontOf(const QWidget *widget)
              widget->font().underline() ? u" underline"_s : QString());
 }
 
+// Whether a widget the description does not name holds some it does: a part
+// Qt makes for them, such as a scroll area's viewport.
+bool holdsDescribed(const QWidget *widget, const QHash<QString, QStringList> &described)
+{
+    const QList<QWidget *> children = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(children.cbegin(), children.cend(),
+                       [&](const QWidget *child) { return described.contains(child->objectName()); });
+}
+
 void dumpWidget(const QWidget *widget, const QHash<QString, QStringList> &described, int depth, QStringList &lines)
 {
     const auto found = described.constFind(widget->objectName());
-    if (found != described.cend()) {
+    const bool named = found != described.cend();
+    if (named || holdsDescribed(widget, described)) {
         const QString indent(depth * 2, u' ');
         lines << indent
                      + QStringLiteral("%1 \"%2\" font: %3").arg(kindOf(widget), widget->objectName(), fontOf(widget));
-        QStringList names = *found;
+        QStringList names = named ? *found : QStringList();
         if (!names.contains(u"geometry"))
             names.prepend(QStringLiteral("geometry")); // as placed, wherever it comes from
         const QMetaObject *meta = widget->metaObject();
@@ -137,7 +153,9 @@ void dumpWidget(const QWidget *widget, const QHash<QString, QStringList> &descri
                 continue;
             }
             const QMetaProperty property = meta->property(index);
-            lines << indent + QStringLiteral("  %1 = %2").arg(name, text(property.read(widget), &property));
+            // A window's place is the screen's business: its size stands.
+            const QVariant value = widget->isWindow() && name == u"geometry" ? widget->rect() : property.read(widget);
+            lines << indent + QStringLiteral("  %1 = %2").arg(name, text(value, &property));
         }
         ++depth;
     }
@@ -150,11 +168,12 @@ QStringList dump(const QWidget *form, const QHash<QString, QStringList> &describ
 {
     QStringList lines;
     dumpWidget(form, described, 0, lines);
-    // The controls Tab reaches, in order; a control's own inner widgets are
+    // The controls that take the focus, in the order Tab moves it (of the
+    // variants, to the checked one alone); a control's own inner widgets are
     // Qt's.
     lines << QStringLiteral("tab order:");
     for (const QWidget *w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
-        if (described.contains(w->objectName()) && (w->focusPolicy() & Qt::TabFocus))
+        if (described.contains(w->objectName()) && w->focusPolicy() != Qt::NoFocus)
             lines << QStringLiteral("  %1 \"%2\"").arg(kindOf(w), w->objectName());
     return lines;
 }
@@ -164,7 +183,8 @@ TEST(WidgetTree, IsTheRecordedOne)
     QString error;
     const auto described = describedProperties(&error);
     ASSERT_TRUE(error.isEmpty()) << FORM_DESCRIPTION << ": " << error.toStdString();
-    const TCalc form(Application);
+    TCalc form(Application);
+    layOut(&form);
     const QStringList actual = dump(&form, described);
 
     if (const QString update = qEnvironmentVariable("UPDATE_WIDGET_TREE"); !update.isEmpty()) {

@@ -5,6 +5,8 @@
 #include "ui/calc.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,6 +16,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 using namespace Vcl;
 
@@ -35,44 +39,94 @@ protected:
             << "outer height " << form.frameGeometry().height() << " on a free area " << free.height() << " high";
     }
 
-    // The scroll area the client scrolls in, or none.
+    // The scroll area the client scrolls in.
     QScrollArea *area() const { return form.findChild<QScrollArea *>(); }
 
-    // Whether the whole control is in sight: within the window, and within
-    // the scroll area's view where the client scrolls.
+    // Whether the whole control is in sight, within the scroll area's view.
     bool inView(const QWidget *control) const
     {
-        const QWidget *view = area() ? area()->viewport() : static_cast<const QWidget *>(&form);
+        const QWidget *view = area()->viewport();
         return view->rect().contains(QRect(control->mapTo(view, QPoint()), control->size()));
     }
 
-    // Calculated from the start-up states, the report's four lines and its
-    // totals line are in sight in the pane at once, and so is the status
-    // line, the client scrolled to them where it scrolls.
-    void expectTheReportInReach()
+    // The lines of the report, each with its place in the scroll area's
+    // view; each line is whole in the pane's own view, which shows its last.
+    QList<std::pair<QString, QRect>> reportLines() const
     {
-        if (area())
-            area()->ensureWidgetVisible(form.BitBtn2, 0, 0);
-        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
-        if (area())
-            area()->ensureWidgetVisible(form.Panel3, 0, 0);
-        EXPECT_TRUE(inView(form.Panel3)) << "the report pane, " << form.Panel3->height() << " high, out of reach";
-        EXPECT_TRUE(inView(form.StatusBar1));
-
+        QList<std::pair<QString, QRect>> lines;
         const QTextDocument *report = form.Edit->document();
         const QRectF shown(form.Edit->viewport()->rect());
         const int scrolled = form.Edit->verticalScrollBar()->value();
-        QStringList lines;
         for (QTextBlock line = report->firstBlock(); line.isValid(); line = line.next()) {
             if (line.text().isEmpty())
                 continue;
-            lines << line.text();
             const QRectF place = report->documentLayout()->blockBoundingRect(line).translated(0, -scrolled);
             EXPECT_TRUE(shown.contains(place)) << "«" << line.text().toStdString() << "» at " << place.top() << " to "
                                                << place.bottom() << " in a pane showing 0 to " << shown.bottom();
+            const QRect inPane = place.toAlignedRect();
+            lines.append({line.text(),
+                          QRect(form.Edit->viewport()->mapTo(area()->viewport(), inPane.topLeft()), inPane.size())});
         }
-        ASSERT_EQ(lines.size(), 5) << lines.join(u'|').toStdString();
-        EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Всего затрат")));
+        return lines;
+    }
+
+    // Calculated from the start-up states, the report's four lines and its
+    // totals line are in the pane, and the totals in sight without scrolling
+    // by hand; the whole pane and the status line can be scrolled to.
+    void expectTheReportInReach()
+    {
+        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+        const auto lines = reportLines();
+        ASSERT_EQ(lines.size(), 5);
+        EXPECT_TRUE(lines.last().first.startsWith(QStringLiteral("Всего затрат"))) << lines.last().first.toStdString();
+        EXPECT_TRUE(area()->viewport()->rect().contains(lines.last().second))
+            << "the totals at " << testing::PrintToString(lines.last().second) << ", the view "
+            << area()->viewport()->height() << " high";
+        area()->ensureWidgetVisible(form.Panel3, 0, 0);
+        EXPECT_TRUE(inView(form.Panel3)) << "the report pane, " << form.Panel3->height() << " high, out of reach";
+        EXPECT_TRUE(inView(form.StatusBar1));
+    }
+
+    // Whether the focused part of a control is in sight: a text pane's caret,
+    // any other control whole.
+    bool focusInView(const QWidget *control) const
+    {
+        if (const auto *pane = qobject_cast<const QTextEdit *>(control)) {
+            const QRect caret = pane->cursorRect();
+            return area()->viewport()->rect().contains(
+                QRect(pane->viewport()->mapTo(area()->viewport(), caret.topLeft()), caret.size()));
+        }
+        return inView(control);
+    }
+
+    // The window active, the focus is on «Создать комнату», in view; Tab
+    // goes round the named controls, each in view as it gets the focus, and
+    // so does the pane's caret when the pane gets it otherwise (a click, a
+    // screen reader). A headless compositor never activates the window.
+    void expectTheFocusInView()
+    {
+        form.activateWindow();
+        if (!QTest::qWaitFor([&] { return form.isActiveWindow(); }, 2000)) {
+            std::cout << "not checked: the window system did not activate the window, which has no focus\n";
+            return;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), form.CheckBox1);
+        EXPECT_TRUE(inView(form.CheckBox1));
+        QStringList stops;
+        for (int i = 0; i < 40 && (stops.isEmpty() || QApplication::focusWidget() != form.CheckBox1); ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            stops << focus->objectName();
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name).trimmed().isEmpty())
+                << "a Tab stop without a name: " << kindOf(focus).toStdString();
+            EXPECT_TRUE(focusInView(focus)) << focus->objectName().toStdString() << " out of view";
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), form.CheckBox1) << "Tab went " << stops.join(u' ').toStdString();
+        EXPECT_TRUE(stops.contains(u"BitBtn3") && stops.contains(u"Edit")) << stops.join(u' ').toStdString();
+        area()->verticalScrollBar()->setValue(0);
+        form.Edit->setFocus(Qt::MouseFocusReason);
+        EXPECT_TRUE(focusInView(form.Edit));
     }
 
     TCalc form{Application};
@@ -100,20 +154,26 @@ TEST_F(ShortScreen, WindowFitsAndThePaneTakesWhatIsLeft)
     EXPECT_GT(lost, 0);
     EXPECT_EQ(form.StatusBar1->geometry(), QRect(2, 167 - lost, 508, 19));
     EXPECT_EQ(form.Edit->geometry(), QRect(2, 2, 508, 165 - lost));
-    EXPECT_EQ(area(), nullptr) << "the controls fit: nothing scrolls";
+    EXPECT_FALSE(area()->verticalScrollBar()->isVisible()) << "the controls fit: nothing scrolls";
     expectTheReportInReach();
 }
 
-// On the ordinary screen (the offscreen default) the window is as designed,
-// with no scroll area built.
-TEST(TallEnoughScreen, BuildsNoScrollArea)
+// On the ordinary screen (the offscreen default) the window is as designed:
+// its client fills the scroll area, which shows no bar and never has the
+// focus.
+TEST(TallEnoughScreen, NothingScrolls)
 {
     TCalc form{Application};
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(form.findChild<QScrollArea *>(), nullptr);
-    EXPECT_EQ(form.GroupBox1->parentWidget(), &form);
-    EXPECT_EQ(form.GroupBox1->geometry(), form.rect());
+    const auto *area = form.findChild<QScrollArea *>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->geometry(), form.rect());
+    EXPECT_EQ(area->widget(), form.GroupBox1);
+    EXPECT_EQ(form.GroupBox1->geometry(), area->viewport()->rect());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(area->focusPolicy(), Qt::NoFocus);
 }
 
 // Run on a screen shorter than even the panels above the report pane
@@ -127,18 +187,19 @@ class VeryShortScreen : public OnAShortScreen
 TEST_F(VeryShortScreen, TheClientScrollsToEveryControl)
 {
     QScrollArea *const area = this->area();
-    ASSERT_NE(area, nullptr) << "a free area " << free.height() << " high and no scroll area";
-    ASSERT_EQ(area->widget(), form.GroupBox1->parentWidget());
+    ASSERT_EQ(area->widget(), form.GroupBox1);
     QWidget *content = area->widget();
     EXPECT_EQ(area->geometry(), form.rect());
 
-    // The least height: the panels above at theirs, the pane at its report's
-    // and its status line's with its designed margins (2 above the report, 6
-    // below the line), and the group box's (15 for its caption, 2 at the
-    // foot).
-    const int pane = 2 + form.Edit->minimumHeight() + 19 + 6;
-    EXPECT_EQ(content->height(), 15 + 274 + 40 + pane + 2);
+    // The least height: the panels above at theirs, the pane at least at its
+    // report's and its status line's with its designed margins (2 above the
+    // report, 6 below the line), and the group box's (15 for its caption, 2
+    // at the foot).
+    EXPECT_GE(form.Edit->height(), form.Edit->minimumHeight());
+    const int pane = 2 + form.Edit->height() + 19 + 6;
     EXPECT_EQ(form.Panel3->geometry(), QRect(2, 329, 516, pane));
+    EXPECT_EQ(content->height(), 15 + 274 + 40 + pane + 2);
+    EXPECT_LT(content->height(), 523) << "no shorter than designed";
     EXPECT_EQ(content->width(), 520);
     EXPECT_EQ(form.Panel1->geometry(), QRect(2, 15, 516, 274));
     EXPECT_EQ(form.Panel2->height(), 40);
@@ -151,6 +212,7 @@ TEST_F(VeryShortScreen, TheClientScrollsToEveryControl)
     EXPECT_EQ(form.width(), 520 + bar->width());
 
     EXPECT_FALSE(inView(form.StatusBar1)) << "the status line is in view without scrolling";
+    expectTheFocusInView();
     for (QWidget *control :
          std::initializer_list<QWidget *>{form.StatusBar1, form.BitBtn1, form.BitBtn2, form.BitBtn3, form.CheckBox15}) {
         area->ensureWidgetVisible(control, 0, 0);
@@ -163,16 +225,20 @@ TEST_F(VeryShortScreen, TheClientScrollsToEveryControl)
 // Run at twice the scale on a screen of 1366×768 (small_scaled_screen.json
 // with QT_SCALE_FACTOR=2, and under weston with --scale=2): the panels above
 // the report pane fit, but not with the pane's least height, so the client
-// scrolls, and the report with its totals can be brought into view.
+// scrolls: the focus starts on the first box, in view, follows Tab in view,
+// and the report's totals come into view after «Подсчитать».
 class SmallScaledScreen : public OnAShortScreen
 {
 };
 
-TEST_F(SmallScaledScreen, TheClientScrollsToTheReportAndItsTotals)
+TEST_F(SmallScaledScreen, TheClientScrollsToTheFocusAndTheTotals)
 {
-    ASSERT_NE(area(), nullptr) << "a free area " << free.height() << " high and no scroll area";
-    EXPECT_EQ(form.Panel3->height(), 2 + form.Edit->minimumHeight() + 19 + 6);
+    ASSERT_TRUE(area()->verticalScrollBar()->isVisible()) << "a free area " << free.height() << " high";
+    EXPECT_EQ(form.Panel3->height(), 2 + form.Edit->height() + 19 + 6);
+    EXPECT_GE(form.Edit->height(), form.Edit->minimumHeight());
     EXPECT_EQ(form.Panel1->height(), 274);
+    expectTheFocusInView();
+    area()->verticalScrollBar()->setValue(0);
     expectTheReportInReach();
 }
 

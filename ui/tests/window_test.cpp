@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -44,7 +45,7 @@ struct RecordedControl {
     QString kind;
     QString name;
     QString parent;                     // empty for the form itself
-    QHash<QString, QString> properties; // "Align (dynamic) = alTop" as Align
+    QHash<QString, QString> properties; // "text = Камин" as text
 };
 
 void PrintTo(const RecordedControl &control, std::ostream *os)
@@ -111,10 +112,13 @@ QRect recordedGeometry(const RecordedControl &control)
     return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt()};
 }
 
-// The controls, the form left out.
+// The controls, the form and the scroll area that holds them left out: the
+// classes of the layer.
 QList<RecordedControl> recordedControls()
 {
-    return recordedTree().controls.mid(1);
+    QList<RecordedControl> controls = recordedTree().controls.mid(1);
+    controls.removeIf([](const RecordedControl &control) { return !control.kind.startsWith(u'T'); });
+    return controls;
 }
 
 // The caption as recorded: a group box's title, a status line's text, any
@@ -130,7 +134,11 @@ QString recordedCaption(const RecordedControl &control)
 class Control : public testing::TestWithParam<RecordedControl>
 {
 protected:
-    static void SetUpTestSuite() { form = new TCalc(Application); }
+    static void SetUpTestSuite()
+    {
+        form = new TCalc(Application);
+        layOut(form);
+    }
     static void TearDownTestSuite() { delete form; }
     static TCalc *form;
 };
@@ -168,17 +176,19 @@ protected:
     TCalc form{Application};
 };
 
-// The form description places controls in the window and in its containers
-// (group boxes and panels) alone, so every child of those is a control. A
-// child of any other control is one of Qt's own parts of it, such as
-// the report pane's viewport and scroll bar holders, which Qt names
+// The form description places controls in the window's scroll area and in
+// its containers (group boxes and panels) alone, so every child of those is a
+// control. A child of any other control is one of Qt's own parts of it, such
+// as the report pane's viewport and scroll bar holders, which Qt names
 // "qt_..."; whatever lies below such a part is Qt's too.
 void sortChildren(const QWidget *parent, bool holdsControls, QStringList &controls, QStringList &strangers)
 {
     for (const QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const QString name = child->objectName();
         const QString kind = kindOf(child);
-        if (holdsControls) {
+        if (const auto *area = qobject_cast<const QScrollArea *>(child); area && parent->isWindow()) {
+            sortChildren(area->viewport(), true, controls, strangers);
+        } else if (holdsControls) {
             controls << name;
             if (!kind.startsWith(u'T'))
                 strangers << name + u' ' + kind + QStringLiteral(" is not a class of the layer");
@@ -318,7 +328,7 @@ TEST_P(ClientHeight, ControlsFillTheWindowWithTheStatusLineWholeAtTheFoot)
     const int height = GetParam();
     form.setFixedHeight(height);
     EXPECT_EQ(form.GroupBox1->geometry(), QRect(0, 0, 520, height));
-    // The panels aligned to the top keep their recorded places.
+    // The panels at the top keep their recorded places.
     EXPECT_EQ(form.Panel1->geometry(), recordedGeometry(recorded(QStringLiteral("Panel1"))));
     EXPECT_EQ(form.Panel2->geometry(), recordedGeometry(recorded(QStringLiteral("Panel2"))));
     // Panel3 takes the rest of GroupBox1 but its designed 2-pixel margin;

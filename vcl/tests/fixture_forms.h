@@ -114,20 +114,3 @@ protected Q_SLOTS:
 private Q_SLOTS:
     void PrivateSlot(Vcl::TObject *) {}
 };
-
-// A framed panel filling the form, and in it two panels along its top (the
-// lower one described first), one along its bottom, a pane filling the rest
-// and a button that keeps its place: all 4 pixels inside the panel.
-class TAligned : public Vcl::TFormOf<TAligned>
-{
-    Q_OBJECT
-public:
-    explicit TAligned(Vcl::TComponent *Owner) : TFormOf(Owner) {}
-
-    Vcl::TPanel *const Frame = Published<Vcl::TPanel>("Frame");
-    Vcl::TPanel *const Upper = Published<Vcl::TPanel>("Upper");
-    Vcl::TPanel *const Lower = Published<Vcl::TPanel>("Lower");
-    Vcl::TRichEdit *const Pane = Published<Vcl::TRichEdit>("Pane");
-    Vcl::TPanel *const Foot = Published<Vcl::TPanel>("Foot");
-    Vcl::TBitBtn *const Free = Published<Vcl::TBitBtn>("Free");
-};

@@ -54,7 +54,7 @@ def read_form(path):
         return tuple(int(node.find(k).text) for k in ("x", "y", "width", "height"))
 
     def walk(widget):
-        children = widget.findall("./widget")
+        children = widget.findall("./widget") + widget.findall("./layout/item/widget")
         radios = [(c.get("name"), text(c, "text"), checked(c)) for c in children if c.get("class") == "TRadioButton"]
         if radios:
             form["groups"].append((text(widget, "title").strip(), radios))

@@ -42,7 +42,7 @@ def control_rects(form_file):
         if is_form:
             x = y = 0
         rects[widget.get("name")] = (left + x, top + y, w, h)
-        for child in widget.findall("./widget"):
+        for child in widget.findall("./widget") + widget.findall("./layout/item/widget"):
             walk(child, left + x, top + y, False)
 
     walk(ElementTree.parse(form_file).getroot().find("widget"), 0, 0, True)

@@ -53,6 +53,15 @@ ShownBox answerMessageBox(const std::function<void()> &action, std::chrono::mill
     return seen;
 }
 
+void layOut(QWidget *form)
+{
+    form->setAttribute(Qt::WA_DontShowOnScreen);
+    form->show();
+    // A scroll area fits its widget to its viewport once the layouts have
+    // settled, as their requests are handled.
+    QCoreApplication::sendPostedEvents();
+}
+
 QString captionOf(const QWidget *control)
 {
     if (auto *box = qobject_cast<const QGroupBox *>(control))

@@ -37,6 +37,10 @@ class QWidget;
 // message; none for the rest.
 QString captionOf(const QWidget *control);
 
+// Lays a form out as showing it does, at its designed size: shown off the
+// screen, where no window system frames it to change its height.
+void layOut(QWidget *form);
+
 // What a modal message box opened by an action showed.
 struct ShownBox {
     bool shown = false;
