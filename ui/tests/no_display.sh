@@ -4,10 +4,13 @@
 # what failed (no display, one that does not answer, no platform plug-in of
 # that name, with those there are), without Qt's own lines that
 # tell no more or mislead, and exits with 1.
-# Usage: no_display.sh PROGRAM
+# Usage: no_display.sh PROGRAM [--x11-only]
+# --x11-only: the program has Qt's X11 plug-in alone (the Linux download), so
+# no case needs the Wayland one.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/stop-message.sh"
 program=$1
+x11_only=${2:-}
 source "$(dirname "$0")/../../tools/test-harness/harness.sh"
 
 runtime=$(mktemp -d)
@@ -27,6 +30,7 @@ cases=(
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r environment said followed <<<"$case"
+    [ "$x11_only" = --x11-only ] && [[ $environment == *QT_QPA_PLATFORM=wayland* ]] && continue
     status=0
     # shellcheck disable=SC2086 # the environment is a list of assignments
     output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_MESSAGE_PATTERN $environment \
