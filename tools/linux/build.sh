@@ -28,6 +28,10 @@ qt_started=$SECONDS
 qt=$(TREVALON_CACHE=$cache tools/release/build-qt.sh linux "${QT_JOBS:-$jobs}")
 qt_seconds=$((SECONDS - qt_started))
 echo "Qt: $qt ($qt_seconds s)" >&2
+# Qt leaves the screen reader's bridge out, saying no more than a note,
+# where AT-SPI's headers were missing as it was built.
+grep -qx '#define QT_FEATURE_accessibility_atspi_bridge 1' "$qt"/include/QtGui/*/QtGui/private/qtgui-config_p.h \
+    || { echo "$qt has no AT-SPI bridge: install libatspi2.0-dev and remove that folder" >&2; exit 1; }
 
 # The carried faces are cut from Liberation Sans 2, which is under the SIL
 # Open Font License (1.x, Debian 12's fonts-liberation, is under the GPL
