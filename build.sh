@@ -11,6 +11,11 @@
 #                           96 and 192 dpi (see tools/windows/build.sh)
 #   ./build.sh windows-uia  what a Windows screen reader reads of that program (UI Automation), under
 #                           Debian 13's wine in a Debian 13 system
+#   ./build.sh linux        the Linux download, build-linux/trevalon-calc-VERSION-linux-x86_64.tar.xz:
+#                           the program against a static Qt built once into the cache, with its
+#                           notices and sources beside (see tools/linux/build.sh)
+#   ./build.sh linux test   the same, then the archive installed and used in fresh minimal Debian 12,
+#                           13 and testing systems without Qt (root; about 3 minutes once they exist)
 #   ./build.sh web          the calculator as a web site (WebAssembly) in build-web/site, Qt for the
 #                           web (6.8 or newer) built once into the cache. Where the system's Qt is
 #                           older (Debian 12), Qt and the site are built in a Debian 13 system as
@@ -28,8 +33,9 @@
 #   ./build.sh extra        what CI has no time for on a small machine: sanitize, debian testing,
 #                           clang, fuzz
 #   ./build.sh fuzz         the libFuzzer target for a while (FUZZ_SECONDS, 60)
-#   ./build.sh bench        the benchmarks: estimate, Calculate, start-up (TRIPLES, 61); the Windows
-#                           program's start-up under wine and size; the web page's (`web measure`)
+#   ./build.sh bench        the benchmarks: estimate, Calculate, start-up (TRIPLES, 61); the Linux
+#                           download's start-up, memory and size against the packaged build; the
+#                           Windows program's start-up under wine and size; the web page's (`web measure`)
 #   ./build.sh package      build the Debian package into build/
 #   ./build.sh screenshot   remake docs/screenshot.png under Xvfb; pictures at twice the scale under
 #                           openbox (on 1280x1024, 1024x768 and 1366x768), under weston, and under weston
@@ -74,6 +80,17 @@ BENCH_PACKAGES="libxcb1-dev"
 # among them, are the build's (BUILD_PACKAGES).
 WINDOWS_PACKAGES="cmake make ninja-build perl dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest
     wine wine64 fonts-wine xvfb xdotool xclip x11-utils openbox imagemagick zip unzip nsis libxcb1-dev"
+# Linux: Qt built from Debian's source (dpkg-dev unpacks it, perl runs its
+# header tool) with Ninja against the X client libraries' headers, and
+# AT-SPI's for the screen reader's bridge; the carried faces cut with
+# python3-fonttools; Qt's Russian texts compiled with lrelease; the archive
+# checked, stripped and packed. Its test makes Debian systems and compares their pictures.
+LINUX_PACKAGES="cmake ninja-build perl dpkg-dev g++ pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev fonts-liberation
+    python3 python3-fonttools binutils xz-utils desktop-file-utils libfontconfig-dev libfreetype-dev libx11-dev
+    libx11-xcb-dev libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libxcb-icccm4-dev libxcb-image0-dev
+    libxcb-keysyms1-dev libxcb-randr0-dev libxcb-render0-dev libxcb-render-util0-dev libxcb-shape0-dev libxcb-shm0-dev
+    libxcb-sync-dev libxcb-xfixes0-dev libxcb-xinerama0-dev libxcb-xinput-dev libxcb-xkb-dev libatspi2.0-dev"
+LINUX_TEST_PACKAGES="debootstrap imagemagick"
 
 # The oldest CMake and Qt the build files are written for, and the oldest Qt
 # for the web page, as CMakeLists.txt names them.
@@ -181,6 +198,15 @@ windows-uia)
     install_packages debootstrap
     exec tools/release/debian-system.sh --share "$PWD" trixie "$PWD/tools/windows/uia-test.sh" "$PWD/$program"
     ;;
+linux)
+    case ${2:-} in
+    "") install_packages $LINUX_PACKAGES ;;
+    test) install_packages $LINUX_PACKAGES $LINUX_TEST_PACKAGES ;;
+    measure) install_packages $LINUX_PACKAGES xvfb ;; # what ./build.sh bench runs, once it has built build/
+    *) say "usage: $0 linux [test]"; exit 2 ;;
+    esac
+    JOBS=$JOBS exec tools/linux/build.sh ${2:+--$2}
+    ;;
 web)
     if dpkg --compare-versions "$(package_version qt6-base-dev || echo 0)" ge "$MINIMUM_WEB_QT" 2>/dev/null; then
         install_packages $WEB_PACKAGES $WEB_BROWSER_PACKAGES
@@ -248,8 +274,9 @@ bench)
     build/estimate/estimate_bench
     build/ui/bench/calculate_bench
     tools/test-harness/with-xvfb.sh ui/bench/startup.sh build "${TRIPLES:-61}"
-    # The Windows program under wine and the web page, each against its
-    # one-label window.
+    # The Linux download against the packaged build, and the Windows
+    # program under wine and the web page, each against its one-label window.
+    "$0" linux measure
     install_packages $WINDOWS_PACKAGES
     JOBS=$JOBS tools/windows/build.sh --measure
     "$0" web measure
@@ -274,7 +301,7 @@ screenshot)
         build/screenshot-wayland-maximise.png
     ;;
 *)
-    say "usage: $0 run|test|sanitize|clang|windows|windows-uia|web [test|serve|measure]|web-build|debian RELEASE|fresh [ci]|extra|fuzz|bench|package|screenshot"
+    say "usage: $0 run|test|sanitize|clang|windows|windows-uia|linux [test]|web [test|serve|measure]|web-build|debian RELEASE|fresh [ci]|extra|fuzz|bench|package|screenshot"
     exit 2
     ;;
 esac

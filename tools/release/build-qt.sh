@@ -6,16 +6,18 @@
 # the ones the build runs. The options are tools/TARGET/qt-configure-options.
 # The result is kept in the cache under a name made of Qt's version and a
 # hash of everything it was built from, reused after, and its prefix printed.
-# Usage: build-qt.sh windows|web [JOBS]
+# Usage: build-qt.sh windows|web|linux [JOBS]
 #   windows  64-bit Windows with MinGW-w64 (g++-mingw-w64-x86-64)
 #   web      WebAssembly with emscripten, single-threaded
+#   linux    x86-64 Linux with this system's g++, X11 only (the Linux
+#            download); it builds its own moc, rcc and uic
 set -euo pipefail
 source "$(dirname "$0")/../stop-message.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 target=${1:-}
 jobs=${2:-${QT_JOBS:-${JOBS:-$(nproc)}}}
-case $target in windows | web) ;; *) echo "usage: $0 windows|web [JOBS]" >&2; exit 2 ;; esac
+case $target in windows | web | linux) ;; *) echo "usage: $0 windows|web|linux [JOBS]" >&2; exit 2 ;; esac
 . "$root/tools/web/env.sh" # the cache, and emscripten's layout for the web
 
 # One option a line, with its value where it takes one; # starts a comment.
@@ -50,6 +52,14 @@ web)
     prefix=$CACHE/qt-web-$qt_version-em$em_version-$key
     configure=(-- -DCMAKE_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN")
     web_emsdk_layout
+    ;;
+linux)
+    # The compiler and the C library set what the program will need of
+    # the users' systems (the oldest glibc it runs on).
+    key=$( { printf '%s\n' "$debian_version" "${options[@]}"; g++ --version | sed -n 1p; ldd --version | sed -n 1p; } \
+        | sha256sum | cut -c1-12)
+    prefix=$CACHE/qt-linux-$qt_version-$key
+    configure=(-- -G Ninja)
     ;;
 esac
 

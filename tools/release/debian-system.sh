@@ -10,7 +10,9 @@
 # made in the system at /root/trevalon-calc (the previous one removed).
 # Each --share DIR (an absolute path) is this machine's folder DIR, writable,
 # at the same path in the system, so that what is built there under it (with
-# the paths inside it) is used here as it is.
+# the paths inside it) is used here as it is. With --name NAME the system is
+# one of its own, kept as RELEASE-NAME, so that what one use installs into
+# it stays out of the others'.
 #
 # The system is made with `debootstrap --variant=minbase` from the Debian
 # archive this machine's apt sources name, and kept under the cache
@@ -76,11 +78,15 @@ if [ "${1:-}" = --mirror ]; then
     exit 0
 fi
 
-usage() { echo "usage: $0 [--clone] [--share DIR]... RELEASE [COMMAND [ARGUMENT...]] | --mirror [APT_DIR]" >&2; exit 2; }
-clone="" shares=""
+usage() { echo "usage: $0 [--clone] [--share DIR]... [--name NAME] RELEASE [COMMAND [ARGUMENT...]] | --mirror [APT_DIR]" >&2; exit 2; }
+clone="" shares="" name=""
 while [ $# -gt 0 ]; do
     case $1 in
     --clone) clone=1; shift ;;
+    --name)
+        case ${2:-} in *[!a-z0-9-]* | '') usage ;; esac
+        name=-$2
+        shift 2 ;;
     --share)
         case ${2:-} in /?*) ;; *) usage ;; esac
         [ -d "$2" ] || { echo "$0: no folder $2" >&2; exit 1; }
@@ -105,7 +111,7 @@ done
 
 project=$(cd "$(dirname "$0")/../.." && pwd)
 cache=${TREVALON_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trevalon-calc}/debian-system
-root=$cache/$release
+root=$cache/$release$name
 mkdir -p "$cache"
 say() { printf 'debian-system: %s\n' "$*" >&2; }
 
@@ -124,12 +130,12 @@ make_system() {
     local archive fresh
     archive=$(mirror)
     [ -n "$archive" ] || { say "no Debian archive in this machine's apt sources"; exit 1; }
-    fresh=$cache/.$release.new
+    fresh=$cache/.$release$name.new
     rm -rf "$fresh"
-    say "making $release from $archive"
+    say "making $release$name from $archive"
     debootstrap --variant=minbase --include=git,ca-certificates "$release" "$fresh" "$archive" \
-        >"$cache/$release.debootstrap.log" 2>&1 \
-        || { tail -n 20 "$fresh/debootstrap/debootstrap.log" "$cache/$release.debootstrap.log" >&2 2>/dev/null; exit 1; }
+        >"$cache/$release$name.debootstrap.log" 2>&1 \
+        || { tail -n 20 "$fresh/debootstrap/debootstrap.log" "$cache/$release$name.debootstrap.log" >&2 2>/dev/null; exit 1; }
     apt_settings "$fresh"
     echo "trevalon-$release" >"$fresh/etc/hostname"
     date -u +%s >"$fresh/.updated"
@@ -145,17 +151,17 @@ enter() {
     unshare --mount --pid --fork --propagation private -- "$0" --inside "$root" "$project" "$shares" "$@"
 }
 
-exec 9>"$cache/$release.lock"
+exec 9>"$cache/$release$name.lock"
 if ! flock -n 9; then
-    say "waiting for another run in $release to end"
+    say "waiting for another run in $release$name to end"
     flock 9
 fi
 if ! [ -x "$root/usr/bin/apt-get" ] || ! [ -s "$root/.updated" ]; then
     make_system
 elif [ $(( $(date -u +%s) - $(cat "$root/.updated") )) -gt $(( ${DEBIAN_SYSTEM_MAX_AGE_DAYS:-1} * 86400 )) ]; then
-    say "updating $release"
+    say "updating $release$name"
     enter sh -c 'apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get full-upgrade -y -q' \
-        >"$cache/$release.update.log" 2>&1 || { tail -n 20 "$cache/$release.update.log" >&2; exit 1; }
+        >"$cache/$release$name.update.log" 2>&1 || { tail -n 20 "$cache/$release$name.update.log" >&2; exit 1; }
     date -u +%s >"$root/.updated"
 fi
 [ $# -gt 0 ] || set -- /bin/bash -l

@@ -4,11 +4,21 @@
 # what failed (no display, one that does not answer, no platform plug-in of
 # that name, with those there are, or one that is there but does not load),
 # without Qt's own lines that tell no more or mislead, and exits with 1.
-# Usage: no_display.sh PROGRAM UNLOADABLE_PLATFORM_FOLDER
+# Usage: no_display.sh PROGRAM [UNLOADABLE_PLATFORM_FOLDER] [--x11-only]
+# Without the folder (of a platform plug-in that does not load), that case is
+# left out. --x11-only: the program has Qt's X11 plug-in alone (the Linux
+# download), so no case needs the Wayland one.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/stop-message.sh"
 program=$1
-unloadable=$2
+unloadable=
+x11_only=
+for argument in "${@:2}"; do
+    case $argument in
+    --x11-only) x11_only=1 ;;
+    *) unloadable=$argument ;;
+    esac
+done
 source "$(dirname "$0")/../../tools/test-harness/harness.sh"
 
 runtime=$(mktemp -d)
@@ -25,10 +35,13 @@ cases=(
     "QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=absent|не удалось открыть окно: дисплей Wayland «absent» не отвечает\."
     "DISPLAY= QT_SCALE_FACTOR_ROUNDING_POLICY=bogus|не удалось открыть окно: нет графического сеанса \(не задан дисплей X в DISPLAY\)\.|Unknown scale factor rounding policy: bogus"
     "QT_QPA_PLATFORM=xcbx;xcb DISPLAY=|не удалось открыть окно: нет модуля платформы Qt «xcbx» \(есть: [^)]*\); нет графического сеанса \(не задан дисплей X в DISPLAY\)\."
+)
+[ -z "$unloadable" ] || cases+=(
     "QT_QPA_PLATFORM=unloadable QT_QPA_PLATFORM_PLUGIN_PATH=$unloadable|не удалось открыть окно: модуль платформы Qt «unloadable» не загружается: .*undefined symbol: trevalonNowhere.*\."
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r environment said followed <<<"$case"
+    [ -z "$x11_only" ] || [[ $environment != *QT_QPA_PLATFORM=wayland* ]] || continue
     status=0
     # shellcheck disable=SC2086 # the environment is a list of assignments
     output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_MESSAGE_PATTERN $environment \
