@@ -6,3 +6,7 @@
 # and linked with exceptions.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# The page sets Qt's environment (the screen-reader layer on from the start),
+# through the module's ENV, which Qt's build exports when asked before the
+# program's target is made.
+set(QT_WASM_EXTRA_EXPORTED_METHODS ENV)

@@ -9,11 +9,15 @@ state, the variants grouped per group box with one checked in each, the
 number fields named after their boxes with their text as value, the three
 buttons, the report pane as multi-line text holding the report line by line
 (as editable as the window's), and the totals in a
-polite live region. The cases are then worked through the mirrored
-controls alone, as a screen-reader user works them, and a number field's
-context menu, opened with a right click, is read in Russian.
+polite live region. The layer is on from the start, with no control named
+in English. The cases are then worked through the mirrored controls alone,
+as a screen-reader user works them: clicked, and by keys on the focused
+element (Space, the arrows, typing, Tab); and Tab from the last leaves the
+window for the page's own link, and Shift+Tab comes back; a number
+field's context menu, opened with a right click, is read in Russian.
 
 Usage: accessibility_test.py SITE FORM_FILE QT_VERSION [unittest options]"""
+import json
 import os
 import re
 import sys
@@ -39,7 +43,8 @@ def read_form(path):
     {"boxes": {name: (caption, checked)}, "groups": [(title, [(name, caption, checked)])],
      "fields": {name: caption of the box on its row}, "buttons": [caption], "report": name,
      "report_read_only": whether the user may not type into the pane}"""
-    form = {"boxes": {}, "groups": [], "fields": {}, "buttons": [], "report": None}
+    form = {"boxes": {}, "groups": [], "fields": {}, "buttons": [], "report": None, "names": {}, "kinds": {},
+            "checked": {}, "order": []}
 
     def text(widget, name):
         node = widget.find(f"./property[@name='{name}']/string")
@@ -61,6 +66,10 @@ def read_form(path):
         boxes = [c for c in children if c.get("class") == "TCheckBox"]
         for child in children:
             kind, name = child.get("class"), child.get("name")
+            form["names"][name] = text(child, "accessibleName") or text(child, "text")
+            form["kinds"][name] = kind
+            form["checked"][name] = checked(child)
+            form["order"].append(name)
             if kind == "TCheckBox":
                 form["boxes"][name] = (text(child, "text"), checked(child))
             elif kind == "TEdit":
@@ -74,6 +83,7 @@ def read_form(path):
             elif kind == "TRichEdit":
                 read_only = child.find("./property[@name='readOnly']/bool")
                 form["report"] = text(child, "accessibleName")
+                form["cleared"] = text(child, "ClearedAnnouncement")
                 form["report_read_only"] = read_only is not None and read_only.text == "true"
             walk(child)
 
@@ -146,15 +156,7 @@ class ScreenReaderLayer(unittest.TestCase):
         self.browser.wait_for("document.body?.dataset.state === 'running'")
         self.browser.call("DOM.enable")
         self.browser.call("Accessibility.enable")
-        # The layer is off until its button is pressed, where the page has not
-        # switched it on itself.
-        tree = self.tree()
-        enable = tree.find("button", ENABLE_BUTTON)
-        if enable:
-            # The page says how, naming the button.
-            self.assertTrue([n for n in tree.kept if f"«{ENABLE_BUTTON}»" in tree.name(n)],
-                            "the page does not say how to switch the layer on")
-            self.press(enable[0])
+        # The layer is on by itself: no button to find first.
         self.wait(lambda tree: tree.find("checkbox"), "the mirrored controls")
 
     def tree(self):
@@ -178,6 +180,22 @@ class ScreenReaderLayer(unittest.TestCase):
         """A click on the mirrored element, as a screen reader's activation."""
         self.browser.call("Runtime.callFunctionOn", objectId=self.element(node),
                           functionDeclaration="function () { this.click(); }", userGesture=True)
+
+    def focus(self, node):
+        """The browser's focus on the mirrored element, as a screen reader
+        in forms mode moves it."""
+        self.browser.call("Runtime.callFunctionOn", objectId=self.element(node),
+                          functionDeclaration="function () { this.focus(); }")
+
+    def focused_name(self):
+        """The accessible name of the element with the browser's focus, and
+        whether it is in the window's layer."""
+        return tuple(json.loads(self.browser.evaluate("""(() => {
+            let e = document.activeElement;  // the layer is in the screen's shadow root
+            while (e.shadowRoot && e.shadowRoot.activeElement) e = e.shadowRoot.activeElement;
+            const name = (e.getAttribute("aria-label") || e.textContent || "").trim();
+            return JSON.stringify([name, !!e.closest(".qt-window-a11y-container")]);
+        })()""")))
 
     def type_into(self, node, text):
         """What was in the mirrored field replaced by text, typed."""
@@ -221,6 +239,17 @@ class ScreenReaderLayer(unittest.TestCase):
         for caption in FORM["buttons"]:
             tree.one("button", caption)
         self.assertEqual(tree.find("button", ENABLE_BUTTON), [])
+        # Every control is named in Russian, without the spaces its caption
+        # is padded with; the fields' units are text, not fields of their own.
+        controls = [n for n in tree.kept if tree.role(n) in ("button", "checkbox", "radio", "textbox", "group")]
+        for node in controls:
+            raw = node.get("name", {}).get("value") or ""
+            with self.subTest(control=raw):
+                self.assertEqual(raw, raw.strip())
+                self.assertTrue(not raw or any("\u0400" <= c <= "\u04ff" for c in raw), f"{raw!r} is not Russian")
+        # (Qt's own text input, unnamed, stands outside the layer.)
+        self.assertEqual(sorted(tree.name(n) for n in tree.find("textbox") if tree.name(n)),
+                         sorted([*FORM["fields"].values(), FORM["report"]]))
         pane = self.report_pane(tree)
         # Multi-line, and as editable as the window's pane.
         self.assertEqual((self.value(pane), tree.property(pane, "multiline"), tree.property(pane, "readonly")),
@@ -261,6 +290,73 @@ class ScreenReaderLayer(unittest.TestCase):
                 tree = self.wait(self.report_is(expected["lines"]), f"the report of {case}")
                 self.assert_controls(tree, boxes, {variant}, fields)
 
+    def test_cases_worked_by_keys_on_the_mirrored_controls(self):
+        """From a cleared window, every step by a key on the focused mirrored
+        element: Space on «Очистить», on each box of the case, Down to its
+        variant, its numbers typed, Enter on «Подсчитать». A key the window
+        took instead went to the control holding the window's focus, and the
+        report would differ."""
+        variants = [name for _, radios in FORM["groups"] for name, _, _ in radios]
+        for case in ("StartUpWithMore", "EveryRow"):
+            with self.subTest(case):
+                expected = CASES[case]
+                tree = self.tree()
+                self.focus(tree.one("button", CLEAR))
+                self.browser.key(" ", "Space", 32, " ")
+                tree = self.wait(lambda t: not any(t.checked(n) for n in t.find("checkbox")), "the boxes cleared")
+                for number in sorted(expected["boxes"]):
+                    self.focus(tree.one("checkbox", FORM["boxes"][f"CheckBox{number}"][0]))
+                    self.browser.key(" ", "Space", 32, " ")
+                self.focus(tree.one("radio", FORM["names"][variants[0]]))
+                for _ in range(variants.index(f"RadioButton{expected['variant']}")):
+                    self.browser.key("ArrowDown", "ArrowDown", 40)
+                for index, text in enumerate(expected["fields"]):
+                    if text:
+                        self.focus(tree.one("textbox", FORM["fields"][f"Edit{index + 1}"]))
+                        self.browser.type(text)
+                self.focus(tree.one("button", CALCULATE))
+                self.browser.key("Enter", "Enter", 13, "\r")
+                tree = self.wait(self.report_is(expected["lines"]), f"the report of {case}")
+                boxes = {f"CheckBox{n}" for n in expected["boxes"]}
+                fields = {f"Edit{i + 1}": text for i, text in enumerate(expected["fields"]) if text}
+                self.assert_controls(tree, boxes, {f"RadioButton{expected['variant']}"}, fields)
+
+    @staticmethod
+    def tab_order():
+        """(name, role) of each mirrored control Tab stops at: the form's
+        controls in its order, of the variants the checked one."""
+        roles = {"TCheckBox": "checkbox", "TEdit": "textbox", "TRadioButton": "radio", "TBitBtn": "button",
+                 "TRichEdit": "textbox"}
+        return [(FORM["names"][name], roles[FORM["kinds"][name]]) for name in FORM["order"]
+                if FORM["kinds"][name] in roles and (FORM["kinds"][name] != "TRadioButton" or FORM["checked"][name])]
+
+    def test_tab_moves_among_the_mirrored_controls(self):
+        stops = self.tab_order()
+        self.focus(self.tree().one(stops[0][1], stops[0][0]))
+        visited = [self.focused_name()]
+        for _ in stops[1:]:
+            self.browser.key("Tab", "Tab", 9)
+            visited.append(self.focused_name())
+        self.assertEqual(visited, [(name, True) for name, _ in stops])
+        for _ in stops[1:]:
+            self.browser.key("Tab", "Tab", 9, modifiers=8)
+        self.assertEqual(self.focused_name(), (stops[0][0], True))
+
+    def test_tab_leaves_the_layer_and_shift_tab_comes_back(self):
+        """Tab from the first mirrored control runs through the others and
+        on to the page's own link; Shift+Tab from there is back on the
+        last."""
+        first, last = self.tab_order()[0], self.tab_order()[-1]
+        self.focus(self.tree().one(first[1], first[0]))
+        link = ("Лицензии и исходные тексты", False)
+        for _ in range(len(self.tab_order()) + 5):
+            if self.focused_name() == link:
+                break
+            self.browser.key("Tab", "Tab", 9)
+        self.assertEqual(self.focused_name(), link, "Tab never left the window")
+        self.browser.key("Tab", "Tab", 9, modifiers=8)
+        self.assertEqual(self.focused_name(), (last[0], True))
+
     def test_clear_empties_the_fields_and_the_pane(self):
         tree = self.tree()
         field = next(iter(FORM["fields"]))
@@ -271,6 +367,13 @@ class ScreenReaderLayer(unittest.TestCase):
         first = {name for _, radios in FORM["groups"] for name, _, _ in radios[:1]}
         tree = self.wait(self.report_is([]), "the pane emptied")
         self.assert_controls(tree, set(), first, {})
+        # The polite live region says so, in place of the totals.
+        tree = self.wait(lambda t: self.live_text(t) == {FORM["cleared"]}, "the clearing said", seconds=5)
+
+    @staticmethod
+    def live_text(tree):
+        live = [n for n in tree.nodes.values() if tree.property(n, "live") == "polite"]
+        return {tree.name(d) for n in live for d in [n, *tree.descendants(n)]} - {""}
 
     def test_field_context_menu_reads_in_russian(self):
         """A right click on a number field opens Qt's context menu, whose
