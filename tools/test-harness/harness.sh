@@ -71,6 +71,24 @@ start_private_session() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# start_accessibility_bus LAUNCHER DIR: the AT-SPI bus of the session above,
+# its launcher (at-spi-bus-launcher) started here rather than by the bus on
+# demand, so that it is the test's to end (its process id in a11y), with
+# accessibility turned on as a desktop's setting does, through the bus's
+# status: newer launchers refuse the options for it.
+a11y_bus_named() {
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true
+}
+start_accessibility_bus() {
+    "$1" --launch-immediately >"$2/a11y.log" 2>&1 &
+    a11y=$!
+    until_true 10 a11y_bus_named || fail "the AT-SPI bus did not start: $(cat "$2/a11y.log")"
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null \
+        || fail "could not turn accessibility on on the AT-SPI bus"
+}
+
 # expected_report CASE: the report recorded for CASE in the reports' table,
 # one line each, without the newline after the totals.
 expected_report() {

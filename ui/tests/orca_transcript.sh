@@ -36,16 +36,7 @@ trap cleanup EXIT
 
 start_window_manager
 start_private_session "$work"
-"$launcher" --launch-immediately >"$work/a11y.log" 2>&1 &
-a11y=$!
-a11y_bus_named() {
-    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-        --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true
-}
-until_true 10 a11y_bus_named || fail "the AT-SPI bus did not start: $(cat "$work/a11y.log")"
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null \
-    || fail "could not turn accessibility on on the AT-SPI bus"
+start_accessibility_bus "$launcher" "$work"
 
 # Orca starts only where no other Orca of the user runs, which it asks of
 # every process it sees: in a process namespace of its own it sees none but

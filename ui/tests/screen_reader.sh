@@ -65,21 +65,7 @@ if [ -z "$wayland" ]; then
     [ -z "$scale" ] || export QT_SCALE_FACTOR=$scale
 fi
 
-# Started here rather than by the bus on demand, so that it is ours to end;
-# it starts the accessibility bus and ends it when it ends.
-"$launcher" --launch-immediately >"$work/a11y.log" 2>&1 &
-a11y=$!
-a11y_bus_named() {
-    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-        --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true
-}
-until_true 10 a11y_bus_named || fail "the AT-SPI bus did not start: $(cat "$work/a11y.log")"
-# Accessibility turned on as a desktop's setting does, through the bus's
-# status: newer launchers refuse the options for it, and no longer let the
-# screen reader flag be set from outside.
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null \
-    || fail "could not turn accessibility on on the AT-SPI bus"
+start_accessibility_bus "$launcher" "$work"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 app=$!
