@@ -97,8 +97,8 @@ LINUX_TEST_PACKAGES="debootstrap imagemagick"
 cmake_setting() { sed -n "s/^$1\([0-9.]*\))\$/\1/p" CMakeLists.txt; } # PREFIX
 MINIMUM_CMAKE=$(cmake_setting 'cmake_minimum_required(VERSION ')
 MINIMUM_QT=$(cmake_setting 'set(MINIMUM_QT ')
-export MINIMUM_WEB_QT # for tools/web/build-site.sh
 MINIMUM_WEB_QT=$(cmake_setting 'set(MINIMUM_WEB_QT ')
+export MINIMUM_WEB_QT # for tools/web/build-site.sh
 
 # CI sets WARNINGS_AS_ERRORS=ON: the presets read it, the fuzzer's build is given it.
 WARNINGS=${WARNINGS_AS_ERRORS:+-DCMAKE_COMPILE_WARNING_AS_ERROR=$WARNINGS_AS_ERRORS}

@@ -5,9 +5,9 @@
 # window tests built against it and run under wine in Xvfb; the program
 # driven end to end, and its start-up failure seen; the zip and the
 # installer users download with their notices and sources, the installer
-# tried silently and page by page; the start-up time
-# and download size measured against a one-label window built the same way;
-# pictures at 96 and 192 dpi.
+# tried silently and page by page; pictures at 96 and 192 dpi. With
+# --measure (./build.sh bench), the start-up time and download size too,
+# against a one-label window built the same way.
 # Run by ./build.sh windows, which installs the packages. JOBS: build jobs;
 # QT_JOBS: jobs for Qt alone (JOBS). Everything is left under build-windows/.
 set -euo pipefail
