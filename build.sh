@@ -8,12 +8,12 @@
 #   ./build.sh windows      the program and its tests cross-built for Windows (MinGW-w64) against
 #                           a static Qt built once into the cache, run under wine in Xvfb; the zip
 #                           and the installer into build-windows/, tried under wine; pictures at
-#                           96 and 192 dpi (see tools/windows/build.sh)
+#                           96 and 192 dpi (see tools/release/download.sh)
 #   ./build.sh windows-uia  what a Windows screen reader reads of that program (UI Automation), under
 #                           Debian 13's wine in a Debian 13 system
 #   ./build.sh linux        the Linux download, build-linux/trevalon-calc-VERSION-linux-x86_64.tar.xz:
 #                           the program against a static Qt built once into the cache, with its
-#                           notices and sources beside (see tools/linux/build.sh)
+#                           notices and sources beside (see tools/release/download.sh)
 #   ./build.sh linux test   the same, then the archive installed and used in fresh minimal Debian 12,
 #                           13 and testing systems without Qt (root; about 3 minutes once they exist)
 #   ./build.sh web          the calculator as a web site (WebAssembly) in build-web/site, Qt for the
@@ -75,11 +75,12 @@ WEB_BROWSER_PACKAGES="cmake chromium python3 python3-websocket"
 FUZZ_PACKAGES="cmake make clang libclang-rt-dev"
 BENCH_PACKAGES="libxcb1-dev"
 # Windows: Qt built from Debian's source (dpkg-dev unpacks it, perl runs its
-# header tool) with Ninja; the tests under wine in Xvfb; the zip and the
-# installer (nsis); map_time's X library. The host's Qt tools, lrelease
+# header tool) with Ninja; the tests under wine in Xvfb; the installer's
+# compiler (nsis; CPack makes it and the zip), its side pictures converted
+# (imagemagick); map_time's X library. The host's Qt tools, lrelease
 # among them, are the build's (BUILD_PACKAGES).
 WINDOWS_PACKAGES="cmake make ninja-build perl dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest
-    wine wine64 fonts-wine xvfb xdotool xclip x11-utils openbox imagemagick zip unzip nsis libxcb1-dev"
+    wine wine64 fonts-wine xvfb xdotool xclip x11-utils openbox imagemagick unzip nsis libxcb1-dev"
 # Linux: Qt built from Debian's source (dpkg-dev unpacks it, perl runs its
 # header tool) with Ninja against the X client libraries' headers, and
 # AT-SPI's for the screen reader's bridge; the carried faces cut with
@@ -188,7 +189,7 @@ clang)
     ;;
 windows)
     install_packages $WINDOWS_PACKAGES $BUILD_PACKAGES
-    JOBS=$JOBS tools/windows/build.sh
+    JOBS=$JOBS tools/release/download.sh windows
     ;;
 windows-uia)
     # What a Windows screen reader reads of the program built by `windows`,
@@ -205,7 +206,7 @@ linux)
     measure) install_packages $LINUX_PACKAGES xvfb ;; # what ./build.sh bench runs, once it has built build/
     *) say "usage: $0 linux [test]"; exit 2 ;;
     esac
-    JOBS=$JOBS exec tools/linux/build.sh ${2:+--$2}
+    JOBS=$JOBS exec tools/release/download.sh linux ${2:+--$2}
     ;;
 web)
     if dpkg --compare-versions "$(package_version qt6-base-dev || echo 0)" ge "$MINIMUM_WEB_QT" 2>/dev/null; then
@@ -278,7 +279,7 @@ bench)
     # program under wine and the web page, each against its one-label window.
     "$0" linux measure
     install_packages $WINDOWS_PACKAGES
-    JOBS=$JOBS tools/windows/build.sh --measure
+    JOBS=$JOBS tools/release/download.sh windows --measure
     "$0" web measure
     ;;
 package)

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2034 # its settings are for the scripts that source it
-# Sourced by the web build's scripts: the cache folder, Debian's emscripten
+# Sourced by the build scripts for the cache folder, where Qt, the Debian
+# systems and the like are kept; and by the web build's for Debian's emscripten
 # laid out as the SDK folder Qt's build files look for, and Debian's node
 # modules for emcc whatever node is first on PATH.
 CACHE=${TREVALON_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trevalon-calc}
