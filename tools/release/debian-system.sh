@@ -16,7 +16,7 @@
 #
 # The system is made with `debootstrap --variant=minbase` from the Debian
 # archive this machine's apt sources name, and kept under the cache
-# (${TREVALON_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trevalon-calc}/debian-system/RELEASE)
+# (the cache folder of tools/web/env.sh, debian-system/RELEASE)
 # for the next run; what is installed into it stays. It is made afresh where
 # absent, and brought up to date with apt when its last update is older than
 # DEBIAN_SYSTEM_MAX_AGE_DAYS (1). One run at a time uses a given system.
@@ -110,7 +110,8 @@ for tool in debootstrap unshare chroot flock; do
 done
 
 project=$(cd "$(dirname "$0")/../.." && pwd)
-cache=${TREVALON_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trevalon-calc}/debian-system
+source "$project/tools/web/env.sh"
+cache=$CACHE/debian-system
 root=$cache/$release$name
 mkdir -p "$cache"
 say() { printf 'debian-system: %s\n' "$*" >&2; }
