@@ -21,44 +21,31 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-measure() { # PROGRAM: "<ms> <KiB>"
-    "$map_time" "$1" 2>"$work/stderr" || { tail -n 3 "$work/stderr" >&2; exit 1; }
-}
-for program in "$calc" "$packaged" "$one_label"; do # the caches warmed once, for all alike
-    measure "$program" >/dev/null
-done
-for _ in $(seq "$triples"); do
-    echo "$(measure "$calc") $(measure "$packaged") $(measure "$one_label")" >>"$work/triples"
-done
+source "$(dirname "$0")/../test-harness/bench.sh"
+rounds "$work/triples" "$triples" "$map_time" -- "$calc" "$packaged" "$one_label"
 
-quantiles() { # AWK_EXPRESSION: over the triples, median, 25th and 75th percentile
-    awk "{ print $1 }" "$work/triples" | sort -g | awk '
-        { v[NR] = $1 }
-        function at(p,  h, i) { h = (NR - 1) * p + 1; i = int(h); return v[i] + (h - i) * (v[i + 1] - v[i]) }
-        END { printf "%.4g %.4g %.4g\n", at(0.5), at(0.25), at(0.75) }'
-}
-row() { # LABEL SCALE QUANTILES... (three for each of the three programs)
+row() { # LABEL SCALE QUANTILES... (five for each of the three programs, the first three shown)
     awk -v label="$1" -v scale="$2" 'BEGIN {
         printf "%-24s", label
-        for (i = 3; i < ARGC; i += 3)
+        for (i = 3; i < ARGC; i += 5)
             printf "%-26s", sprintf("%.1f (%.1f-%.1f)", ARGV[i] / scale, ARGV[i + 1] / scale, ARGV[i + 2] / scale)
         printf "\n"
     }' "$@"
 }
 ratio() { # LABEL AWK_EXPRESSION CALC FLOOR GOAL
-    read -r -a within <<<"$(quantiles "$2")"
+    read -r -a within <<<"$(quantiles "$2" "$work/triples")"
     awk -v label="$1" -v c="$3" -v f="$4" -v goal="$5" -v low="${within[1]}" -v high="${within[2]}" 'BEGIN {
         r = c / f
         printf "  %-40s %.3f, within triples %.3f-%.3f   goal: at most %.2f, %s\n", label, r, low, high, goal,
             (r <= goal) ? "met" : "NOT MET"
     }'
 }
-read -r -a calc_ms <<<"$(quantiles '$1')"
-read -r -a packaged_ms <<<"$(quantiles '$3')"
-read -r -a one_label_ms <<<"$(quantiles '$5')"
-read -r -a calc_kib <<<"$(quantiles '$2')"
-read -r -a packaged_kib <<<"$(quantiles '$4')"
-read -r -a one_label_kib <<<"$(quantiles '$6')"
+read -r -a calc_ms <<<"$(quantiles '$1' "$work/triples")"
+read -r -a packaged_ms <<<"$(quantiles '$3' "$work/triples")"
+read -r -a one_label_ms <<<"$(quantiles '$5' "$work/triples")"
+read -r -a calc_kib <<<"$(quantiles '$2' "$work/triples")"
+read -r -a packaged_kib <<<"$(quantiles '$4' "$work/triples")"
+read -r -a one_label_kib <<<"$(quantiles '$6' "$work/triples")"
 
 echo "the Linux download under Xvfb, $triples alternating triples: median (interquartile range)"
 printf '%-24s%-26s%-26s%-26s\n' "" "download (static Qt)" "packaged build" "one-label, static"

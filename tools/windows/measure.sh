@@ -6,6 +6,7 @@
 # the size of the zip against a zip of that window with the same licences and
 # readme. Printed, never judged here: the goals are 1.06 and 1.10.
 # Usage: with-xvfb.sh measure.sh PROGRAM.exe ONE_LABEL.exe PROGRAM.zip OUT
+# shellcheck disable=SC2016 # the quoted dollars are awk's fields
 set -euo pipefail
 source "$(dirname "$0")/../stop-message.sh"
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,24 +30,19 @@ printf '#!/bin/sh\nexec wine "%s"\n' "$one_label" >"$work/one_label"
 chmod +x "$work/calc" "$work/one_label"
 # One wine server for all the runs, as on Windows the system is up already.
 wineserver -p
-"$map_time" "$work/calc" >/dev/null
-"$map_time" "$work/one_label" >/dev/null
-for _ in $(seq "${RUNS:-11}"); do
-    "$map_time" "$work/calc" | awk '{ print $1 }' >>"$work/calc.ms"
-    "$map_time" "$work/one_label" | awk '{ print $1 }' >>"$work/one_label.ms"
-done
-median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-calc_ms=$(median "$work/calc.ms")
-one_label_ms=$(median "$work/one_label.ms")
+source "$here/../test-harness/bench.sh"
+rounds "$work/pairs" "${RUNS:-11}" "$map_time" -- "$work/calc" "$work/one_label"
+read -r calc_ms _ <<<"$(quantiles '$1' "$work/pairs")"
+read -r one_label_ms _ <<<"$(quantiles '$3' "$work/pairs")"
 
 # The one-label window's zip: the same folder with that window in place of
-# the program.
+# the program, compressed as CPack compressed the program's.
 stage=$work/stage/one-label
 mkdir -p "$stage"
 unzip -q "$zip" -d "$work/unzipped"
 cp "$work"/unzipped/*/*.txt "$stage/"
 x86_64-w64-mingw32-strip -o "$stage/one-label.exe" "$one_label"
-(cd "$work/stage" && zip -q -9 -X -r "$work/one-label.zip" one-label)
+(cd "$work/stage" && cmake -E tar cf "$work/one-label.zip" --format=zip one-label)
 zip_bytes=$(stat -c %s "$zip")
 one_label_bytes=$(stat -c %s "$work/one-label.zip")
 

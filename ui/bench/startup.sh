@@ -53,39 +53,14 @@ results=$work/triples # per line: ms and KiB of the calculator, the one-label wi
 framed=$work/framed   # per line: ms of the calculator and the one-label window under a window manager
 source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 
-measure() { # PROGRAM: "<ms> <KiB>"
-    "$map_time" "$1" 2>"$work/stderr" || { tail -n 3 "$work/stderr" >&2; exit 1; }
-}
+source "$(dirname "$0")/../../tools/test-harness/bench.sh"
 
-for program in "$calc" "$one_label" "$nine_kinds"; do # warm the caches once, for all alike
-    measure "$program" >/dev/null
-done
-for _ in $(seq "$triples"); do
-    calc_run=$(measure "$calc")
-    one_label_run=$(measure "$one_label")
-    nine_kinds_run=$(measure "$nine_kinds")
-    echo "$calc_run $one_label_run $nine_kinds_run" >>"$results"
-done
-
+rounds "$results" "$triples" "$map_time" -- "$calc" "$one_label" "$nine_kinds"
 if command -v openbox >/dev/null && command -v xprop >/dev/null; then
     start_window_manager
-    for program in "$calc" "$one_label"; do # the window manager's caches warmed once, too
-        "$map_time" --time-only "$program" >/dev/null 2>"$work/stderr" || { tail -n 3 "$work/stderr" >&2; exit 1; }
-    done
-    for _ in $(seq "$triples"); do
-        calc_run=$("$map_time" --time-only "$calc" 2>"$work/stderr") || { tail -n 3 "$work/stderr" >&2; exit 1; }
-        one_label_run=$("$map_time" --time-only "$one_label" 2>"$work/stderr") || { tail -n 3 "$work/stderr" >&2; exit 1; }
-        echo "$calc_run $one_label_run" >>"$framed"
-    done
+    rounds "$framed" "$triples" "$map_time" --time-only -- "$calc" "$one_label"
     end_processes "$manager"
 fi
-
-quantiles() { # AWK_EXPRESSION [FILE]: over the triples, median, 25th, 75th, 10th and 90th percentile
-    awk "{ print $1 }" "${2:-$results}" | sort -g | awk '
-        { v[NR] = $1 }
-        function at(p,  h, i) { h = (NR - 1) * p + 1; i = int(h); return v[i] + (h - i) * (v[i + 1] - v[i]) }
-        END { print at(0.5), at(0.25), at(0.75), at(0.1), at(0.9) }'
-}
 
 map_request_instructions() { # PROGRAM NAME: instructions from process start to the request for the map
     local out=$work/$2.callgrind counts=()
@@ -111,16 +86,16 @@ map_request_instructions() { # PROGRAM NAME: instructions from process start to 
     printf '%s\n' "${counts[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
-read -r -a calc_ms <<<"$(quantiles '$1')"
-read -r -a one_label_ms <<<"$(quantiles '$3')"
-read -r -a nine_kinds_ms <<<"$(quantiles '$5')"
-read -r -a calc_kib <<<"$(quantiles '$2')"
-read -r -a one_label_kib <<<"$(quantiles '$4')"
-read -r -a nine_kinds_kib <<<"$(quantiles '$6')"
-read -r -a ms_to_one_label <<<"$(quantiles '$1 / $3')"
-read -r -a ms_to_nine_kinds <<<"$(quantiles '$1 / $5')"
-read -r -a kib_to_one_label <<<"$(quantiles '$2 / $4')"
-read -r -a kib_to_nine_kinds <<<"$(quantiles '$2 / $6')"
+read -r -a calc_ms <<<"$(quantiles '$1' "$results")"
+read -r -a one_label_ms <<<"$(quantiles '$3' "$results")"
+read -r -a nine_kinds_ms <<<"$(quantiles '$5' "$results")"
+read -r -a calc_kib <<<"$(quantiles '$2' "$results")"
+read -r -a one_label_kib <<<"$(quantiles '$4' "$results")"
+read -r -a nine_kinds_kib <<<"$(quantiles '$6' "$results")"
+read -r -a ms_to_one_label <<<"$(quantiles '$1 / $3' "$results")"
+read -r -a ms_to_nine_kinds <<<"$(quantiles '$1 / $5' "$results")"
+read -r -a kib_to_one_label <<<"$(quantiles '$2 / $4' "$results")"
+read -r -a kib_to_nine_kinds <<<"$(quantiles '$2 / $6' "$results")"
 if [ -s "$framed" ]; then
     read -r -a framed_calc_ms <<<"$(quantiles '$1' "$framed")"
     read -r -a framed_one_label_ms <<<"$(quantiles '$2' "$framed")"
