@@ -17,13 +17,16 @@ fail() { say "FAIL: $*"; exit 1; }
 # What the program needs (tools/linux/runtime-packages) and one font; and
 # what the tests drive it with: an X server, xdotool and xclip, the X
 # utilities, ImageMagick for the picture, Python with pyatspi, the AT-SPI
-# bus and gdbus for the screen reader's test, xz for the archive.
+# bus, gdbus and a window manager for the screen reader's test, xz for the archive.
 read -ra runtime <<<"$(sed 's/#.*//' "$here/runtime-packages" | tr '\n' ' ')"
 tools=(xz-utils xvfb xdotool xclip x11-utils imagemagick python3 python3-pyatspi at-spi2-core dbus-daemon
-    libglib2.0-bin)
+    libglib2.0-bin openbox)
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q >/dev/null
 apt-get install -y -q --no-install-recommends "${runtime[@]}" fonts-dejavu-core "${tools[@]}" >/dev/null
+# Ghostscript's faces come with openbox (its image library reads PostScript);
+# the window must find none but DejaVu and its own.
+rm -rf /usr/share/fonts/opentype/urw-base35 /usr/share/fonts/type1/urw-base35
 qt=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" && tolower($2) ~ /qt/ { print $2 }')
 [ -z "$qt" ] || fail "Qt is installed: $qt"
 fonts=$(find /usr/share/fonts -name '*.[ot]tf' | grep -v '/dejavu/' || true)
