@@ -24,33 +24,16 @@ fi
 
 apt_dir=$(mktemp -d)
 trap 'rm -rf "$apt_dir"' EXIT
-mkdir -p "$apt_dir/lists/partial"
-# deb-src lines for every archive and suite the system's sources name.
-{
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | sed -n 's/^deb \(.*\)/deb-src \1/p' || true
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -r "$file" ] || continue
-        awk -v RS= '/(^|\n)Types:[^\n]*deb/ {
-            uris = suites = components = keyring = ""
-            n = split($0, lines, "\n")
-            for (i = 1; i <= n; i++) {
-                if (lines[i] ~ /^URIs:/) uris = substr(lines[i], 6)
-                if (lines[i] ~ /^Suites:/) suites = substr(lines[i], 8)
-                if (lines[i] ~ /^Components:/) components = substr(lines[i], 12)
-                if (lines[i] ~ /^Signed-By:/) keyring = substr(lines[i], 11)
-            }
-            split(uris, u, " "); split(suites, s, " ")
-            for (a in u) for (b in s) {
-                options = keyring != "" ? "[signed-by=" keyring "] " : ""
-                gsub(/^ +/, "", options); gsub(/  +/, " ", options)
-                printf "deb-src %s%s %s%s\n", options, u[a], s[b], components
-            }
-        }' "$file"
-    done
-} | sed 's/\[signed-by= */[signed-by=/' | sort -u >"$apt_dir/sources.list"
-[ -s "$apt_dir/sources.list" ] || { echo "no Debian archive in the system's apt sources" >&2; exit 1; }
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/sources"
+# The archives and suites the system's sources name, each as deb-src.
+sed -n 's/^deb /deb-src /p' /etc/apt/sources.list /etc/apt/sources.list.d/*.list >"$apt_dir/sources/system.list" \
+    2>/dev/null || true
+for file in /etc/apt/sources.list.d/*.sources; do
+    [ ! -r "$file" ] || sed 's/^Types:.*\<deb\>.*/Types: deb-src/' "$file" >"$apt_dir/sources/${file##*/}"
+done
+grep -qs '^deb-src \|^Types: deb-src' "$apt_dir"/sources/* || { echo "no Debian archive in the system's apt sources" >&2; exit 1; }
 
-apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
+apt_options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt_dir/sources"
     -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o Debug::NoLocking=1 -o APT::Sandbox::User=root)
 apt-get "${apt_options[@]}" update >&2
 (cd "$dest" && apt-get "${apt_options[@]}" source "qt6-base=$version" >&2)
