@@ -382,12 +382,28 @@ class ScreenReaderLayer(unittest.TestCase):
             return e === document.body ? "" : e.textContent.trim();
         })()""")
 
+    def pane_shows_focus(self):
+        """Whether the window draws the pane's frame in the focus colour
+        (blue beside the grey of a frame without the focus), read off the
+        canvas across the frame's left edge."""
+        pixels = json.loads(self.browser.evaluate("""(() => {
+            const root = document.querySelector("#qt-shadow-container").shadowRoot;
+            const pane = [...root.querySelectorAll("textarea")].pop(), canvas = root.querySelector("canvas");
+            const r = pane.getBoundingClientRect(), c = canvas.getBoundingClientRect();
+            const k = canvas.width / c.width;
+            const row = canvas.getContext("2d").getImageData(Math.round((r.left - c.left) * k),
+                Math.round((r.top - c.top + r.height / 2) * k), Math.round(3 * k), 1).data;
+            return JSON.stringify(Array.from(row));
+        })()"""))
+        return any(pixels[i + 2] - pixels[i] > 60 for i in range(0, len(pixels), 4))
+
     def test_tab_from_qt_input_leaves_the_window_both_ways(self):
         """With the browser's focus on Qt's own input element (the window
         clicked, no screen reader), Tab runs through the window's controls
         and from the last on to the page's link, Shift+Tab from there comes
         back to the last, and Shift+Tab at the first leaves the window too.
-        Taken by Qt, Tab at the last control wrapped to the first."""
+        Taken by Qt, Tab at the last control wrapped to the first. While
+        the link has the focus, the window draws none."""
         stops = self.tab_order()
         link = "Лицензии и исходные тексты"
         self.click_on_canvas(self.tree().one(stops[1][1], stops[1][0]))
@@ -402,9 +418,12 @@ class ScreenReaderLayer(unittest.TestCase):
         self.assertEqual(self.browser_focus(), "input")
         self.browser.key("Tab", "Tab", 9)
         self.assertEqual(self.browser_focus(), link, "Tab from the last control stayed in the window")
+        # The window left is inactive: no focus drawn beside the link's.
+        until(lambda: not self.pane_shows_focus(), 5, "the pane drawn without the focus")
         self.browser.key("Tab", "Tab", 9, modifiers=8)
         self.assertIn(self.browser_focus(), ("input", "layer", "window"))
         self.assertEqual(self.focused_name(), (stops[-1][0], True))
+        until(self.pane_shows_focus, 5, "the pane drawn with the focus")
         # Back in the window, Tab from the last control leaves it again.
         self.browser.key("Tab", "Tab", 9)
         self.assertEqual(self.browser_focus(), link)
