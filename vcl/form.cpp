@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace Vcl {
@@ -29,6 +31,46 @@ void followFocus(QScrollArea *area)
     });
 }
 
+bool holdsTabStop(const QWidget *widget)
+{
+    if (widget->focusPolicy() & Qt::TabFocus)
+        return true;
+    const QList<QWidget *> inside = widget->findChildren<QWidget *>();
+    return std::any_of(inside.begin(), inside.end(), [](const QWidget *w) { return w->focusPolicy() & Qt::TabFocus; });
+}
+
+// Screen readers take the controls in their parents' order (the web page's
+// layer puts its elements so, and Tab among them follows it), which is the
+// description's, while Tab in the window follows its tab order: a control
+// that comes after a sibling in the tab order is put after it, before the
+// next sibling that holds a tab stop, so that its row's labels stay with it.
+void orderChildrenByTabOrder(QWidget *form)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        QWidget *parent = w->parentWidget();
+        if (previous && parent && previous->parentWidget() == parent) {
+            const QObjectList &siblings = parent->children();
+            const qsizetype after = siblings.indexOf(previous);
+            if (siblings.indexOf(w) < after) {
+                QWidget *before = nullptr;
+                for (qsizetype i = after + 1; i < siblings.size() && !before; ++i) {
+                    auto *sibling = qobject_cast<QWidget *>(siblings.at(i));
+                    if (sibling && holdsTabStop(sibling))
+                        before = sibling;
+                }
+                if (before)
+                    w->stackUnder(before);
+                else
+                    w->raise();
+            }
+        }
+        previous = w;
+    }
+}
+
 } // namespace
 
 TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
@@ -39,6 +81,7 @@ TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
     if (!description)
         throw Exception(u"Нет описания формы "_s + name);
     description->build(this);
+    orderChildrenByTabOrder(this);
     showDesignFonts(this);
     // Labels size themselves to their text, as the class library's do.
     for (TLabel *label : findChildren<TLabel *>())

@@ -235,6 +235,23 @@ TEST_F(Window, TabOrderFollowsTheDesign)
     EXPECT_EQ(chain, recordedTree().tabOrder);
 }
 
+// Screen readers, and the web page's layer with its Tab, take controls in
+// their parents' order: among siblings it is the Tab order.
+TEST_F(Window, SiblingsAreInTabOrder)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        if (previous && previous->parentWidget() == w->parentWidget()) {
+            const QObjectList &siblings = w->parentWidget()->children();
+            EXPECT_LT(siblings.indexOf(previous), siblings.indexOf(w))
+                    << qPrintable(previous->objectName()) << " before " << qPrintable(w->objectName());
+        }
+        previous = w;
+    }
+}
+
 TEST_F(Window, FontsAreAsDesigned)
 {
     // The design font, "MS Sans Serif", only Windows has: the window names

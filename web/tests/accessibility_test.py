@@ -12,9 +12,11 @@ buttons, the report pane as multi-line text holding the report line by line
 polite live region. The layer is on from the start, with no control named
 in English. The cases are then worked through the mirrored controls alone,
 as a screen-reader user works them: clicked, and by keys on the focused
-element (Space, the arrows, typing, Tab); and Tab from the last leaves the
-window for the page's own link, and Shift+Tab comes back; a number
-field's context menu, opened with a right click, is read in Russian.
+element (Space, the arrows, typing, Tab in the window's tab order); and Tab
+from the last leaves the window for the page's own link, and Shift+Tab
+comes back, also from Qt's own input element (the window clicked), where
+Shift+Tab at the first control leaves the window too; a number field's
+context menu, opened with a right click, is read in Russian.
 
 Usage: accessibility_test.py SITE FORM_FILE QT_VERSION [unittest options]"""
 import json
@@ -44,7 +46,7 @@ def read_form(path):
      "fields": {name: caption of the box on its row}, "buttons": [caption], "report": name,
      "report_read_only": whether the user may not type into the pane}"""
     form = {"boxes": {}, "groups": [], "fields": {}, "buttons": [], "report": None, "names": {}, "kinds": {},
-            "checked": {}, "order": []}
+            "checked": {}, "tabstops": []}
 
     def text(widget, name):
         node = widget.find(f"./property[@name='{name}']/string")
@@ -69,7 +71,6 @@ def read_form(path):
             form["names"][name] = text(child, "accessibleName") or text(child, "text")
             form["kinds"][name] = kind
             form["checked"][name] = checked(child)
-            form["order"].append(name)
             if kind == "TCheckBox":
                 form["boxes"][name] = (text(child, "text"), checked(child))
             elif kind == "TEdit":
@@ -87,7 +88,9 @@ def read_form(path):
                 form["report_read_only"] = read_only is not None and read_only.text == "true"
             walk(child)
 
-    walk(ElementTree.parse(path).getroot().find("widget"))
+    root = ElementTree.parse(path).getroot()
+    walk(root.find("widget"))
+    form["tabstops"] = [stop.text for stop in root.findall("./tabstops/tabstop")]
     return form
 
 
@@ -323,11 +326,11 @@ class ScreenReaderLayer(unittest.TestCase):
 
     @staticmethod
     def tab_order():
-        """(name, role) of each mirrored control Tab stops at: the form's
-        controls in its order, of the variants the checked one."""
+        """(name, role) of each mirrored control Tab stops at: the window's
+        tab stops in their order, of the variants the checked one."""
         roles = {"TCheckBox": "checkbox", "TEdit": "textbox", "TRadioButton": "radio", "TBitBtn": "button",
                  "TRichEdit": "textbox"}
-        return [(FORM["names"][name], roles[FORM["kinds"][name]]) for name in FORM["order"]
+        return [(FORM["names"][name], roles[FORM["kinds"][name]]) for name in FORM["tabstops"]
                 if FORM["kinds"][name] in roles and (FORM["kinds"][name] != "TRadioButton" or FORM["checked"][name])]
 
     def test_tab_moves_among_the_mirrored_controls(self):
@@ -356,6 +359,74 @@ class ScreenReaderLayer(unittest.TestCase):
         self.assertEqual(self.focused_name(), link, "Tab never left the window")
         self.browser.key("Tab", "Tab", 9, modifiers=8)
         self.assertEqual(self.focused_name(), (last[0], True))
+
+    def click_on_canvas(self, node):
+        """A click where the mirrored element lies: on the window's canvas,
+        which puts the browser's focus on Qt's own input element."""
+        x, y = self.browser.call(
+            "Runtime.callFunctionOn", objectId=self.element(node), returnByValue=True,
+            functionDeclaration="function () { const r = this.getBoundingClientRect();"
+                                " return [r.left + r.width / 2, r.top + r.height / 2]; }")["result"]["value"]
+        self.browser.click(x, y)
+
+    def browser_focus(self):
+        """Where the browser's focus is: "input" (Qt's own input element),
+        "layer", "window" (elsewhere in the window's element), or the
+        focused element's text outside it."""
+        return self.browser.evaluate("""(() => {
+            let e = document.activeElement;
+            while (e.shadowRoot && e.shadowRoot.activeElement) e = e.shadowRoot.activeElement;
+            if (e["data-qinputcontext"] !== undefined) return "input";
+            if (e.closest(".qt-window-a11y-container")) return "layer";
+            if (document.getElementById("window").contains(document.activeElement)) return "window";
+            return e === document.body ? "" : e.textContent.trim();
+        })()""")
+
+    def pane_shows_focus(self):
+        """Whether the window draws the pane's frame in the focus colour
+        (blue beside the grey of a frame without the focus), read off the
+        canvas across the frame's left edge."""
+        pixels = json.loads(self.browser.evaluate("""(() => {
+            const root = document.querySelector("#qt-shadow-container").shadowRoot;
+            const pane = [...root.querySelectorAll("textarea")].pop(), canvas = root.querySelector("canvas");
+            const r = pane.getBoundingClientRect(), c = canvas.getBoundingClientRect();
+            const k = canvas.width / c.width;
+            const row = canvas.getContext("2d").getImageData(Math.round((r.left - c.left) * k),
+                Math.round((r.top - c.top + r.height / 2) * k), Math.round(3 * k), 1).data;
+            return JSON.stringify(Array.from(row));
+        })()"""))
+        return any(pixels[i + 2] - pixels[i] > 60 for i in range(0, len(pixels), 4))
+
+    def test_tab_from_qt_input_leaves_the_window_both_ways(self):
+        """With the browser's focus on Qt's own input element (the window
+        clicked, no screen reader), Tab runs through the window's controls
+        and from the last on to the page's link, Shift+Tab from there comes
+        back to the last, and Shift+Tab at the first leaves the window too.
+        Taken by Qt, Tab at the last control wrapped to the first. While
+        the link has the focus, the window draws none."""
+        stops = self.tab_order()
+        link = "Лицензии и исходные тексты"
+        self.click_on_canvas(self.tree().one(stops[1][1], stops[1][0]))
+        self.assertEqual(self.browser_focus(), "input")
+        self.browser.key("Tab", "Tab", 9, modifiers=8)  # to the first, in the window
+        self.assertEqual(self.browser_focus(), "input")
+        self.browser.key("Tab", "Tab", 9, modifiers=8)
+        self.assertNotIn(self.browser_focus(), ("input", "layer", "window"),
+                         "Shift+Tab from the first control stayed in the window")
+
+        self.click_on_canvas(self.tree().one(stops[-1][1], stops[-1][0]))
+        self.assertEqual(self.browser_focus(), "input")
+        self.browser.key("Tab", "Tab", 9)
+        self.assertEqual(self.browser_focus(), link, "Tab from the last control stayed in the window")
+        # The window left is inactive: no focus drawn beside the link's.
+        until(lambda: not self.pane_shows_focus(), 5, "the pane drawn without the focus")
+        self.browser.key("Tab", "Tab", 9, modifiers=8)
+        self.assertIn(self.browser_focus(), ("input", "layer", "window"))
+        self.assertEqual(self.focused_name(), (stops[-1][0], True))
+        until(self.pane_shows_focus, 5, "the pane drawn with the focus")
+        # Back in the window, Tab from the last control leaves it again.
+        self.browser.key("Tab", "Tab", 9)
+        self.assertEqual(self.browser_focus(), link)
 
     def test_clear_empties_the_fields_and_the_pane(self):
         tree = self.tree()
