@@ -48,28 +48,20 @@ int lineWidth(const QTransform &device)
 void strokeOnScreenPixels(QPainter *painter, const QRect &rect, const QColor &color, const QMargins &linesIn = {})
 {
     const QTransform device = painter->deviceTransform();
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    if (device.type() > QTransform::TxScale) {
-        painter->setPen(color);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(rect.marginsRemoved(linesIn).adjusted(0, 0, -1, -1));
-        painter->restore();
-        return;
-    }
     const QRectF exact = device.mapRect(QRectF(rect));
     const int width = lineWidth(device);
     const QRect pixels = QRect(QPoint(qRound(exact.left()), qRound(exact.top())),
                                QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1))
                              .marginsRemoved(linesIn * width);
-    if (pixels.width() >= 2 * width && pixels.height() >= 2 * width) {
-        painter->setWorldTransform(device.inverted() * painter->worldTransform()); // one unit, one pixel
-        const int x = pixels.x(), y = pixels.y(), w = pixels.width(), h = pixels.height();
-        painter->fillRect(x, y, w, width, color);
-        painter->fillRect(x, y + h - width, w, width, color);
-        painter->fillRect(x, y + width, width, h - 2 * width, color);
-        painter->fillRect(x + w - width, y + width, width, h - 2 * width, color);
-    }
+    if (pixels.width() < 2 * width || pixels.height() < 2 * width)
+        return;
+    painter->save();
+    painter->setWorldTransform(device.inverted() * painter->worldTransform()); // one unit, one pixel
+    const int x = pixels.x(), y = pixels.y(), w = pixels.width(), h = pixels.height();
+    painter->fillRect(x, y, w, width, color);
+    painter->fillRect(x, y + h - width, w, width, color);
+    painter->fillRect(x, y + width, width, h - 2 * width, color);
+    painter->fillRect(x + w - width, y + width, width, h - 2 * width, color);
     painter->restore();
 }
 
@@ -185,6 +177,7 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                            const QWidget *widget) const
 {
     const QPalette &palette = option->palette;
+    const bool fusion = baseStyle()->inherits("QFusionStyle");
     switch (element) {
     case PE_FrameGroupBox: {
         // The class library's etched line, dark and light just inside it,
@@ -212,13 +205,17 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
         return;
     case PE_IndicatorCheckBox:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // Inside the border the box's own colour, where the Windows style
+        // bevels it in shades no ring stands out from.
+        if (!fusion)
+            strokeOnScreenPixels(painter, option->rect, palette.color(QPalette::Base), {1, 1, 1, 1});
         strokeEdge(painter, option);
         return;
     case PE_IndicatorRadioButton:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (showsKeyboardFocus(option))
             strokeCircle(painter, option->rect, focusColor(palette), 2.5);
-        else if (baseStyle()->inherits("QFusionStyle")) // whose circle this follows
+        else if (fusion) // whose circle this follows
             strokeCircle(painter, option->rect, borderColor(palette), 1);
         return;
     default:
