@@ -57,6 +57,7 @@ void strokeOnScreenPixels(QPainter *painter, const QRect &rect, const QColor &co
         return;
     painter->save();
     painter->setWorldTransform(device.inverted() * painter->worldTransform()); // one unit, one pixel
+    painter->setRenderHint(QPainter::Antialiasing, false);
     const int x = pixels.x(), y = pixels.y(), w = pixels.width(), h = pixels.height();
     painter->fillRect(x, y, w, width, color);
     painter->fillRect(x, y + h - width, w, width, color);

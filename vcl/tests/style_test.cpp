@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 using namespace Vcl;
 
 namespace {
@@ -53,6 +56,26 @@ QPalette darkScheme()
 }
 
 // A window of one control of each kind, drawn in `styleName` with the ring.
+// All round a radio button's circle where Fusion puts it in `mark`, the
+// strongest change across its ring; the weakest of those.
+double weakestChangeAround(const QImage &focused, const QImage &plain, const QRect &mark)
+{
+    const QPointF centre = QPointF(mark.topLeft()) + QPointF((mark.width() - 1) / 2 + 1, (mark.height() - 1) / 2 + 1);
+    const double radius = (mark.width() + (mark.width() + 1) % 2) / 2.0 - 1;
+    double weakest = 21;
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+        const double angle = degrees * std::numbers::pi / 180;
+        double best = 1;
+        for (double r = radius - 2; r <= radius + 0.5; r += 0.25) {
+            const QPoint at(int(std::floor(centre.x() + r * std::cos(angle))),
+                            int(std::floor(centre.y() + r * std::sin(angle))));
+            best = std::max(best, contrastRatio(focused.pixelColor(at), plain.pixelColor(at)));
+        }
+        weakest = std::min(weakest, best);
+    }
+    return weakest;
+}
+
 class FocusWindow
 {
 public:
@@ -63,6 +86,8 @@ public:
         button->setGeometry(8, 8, 75, 25);
         box->setText(QStringLiteral("Камин"));
         box->setGeometry(8, 40, 97, 17);
+        variant->setText(QStringLiteral("склад"));
+        variant->setGeometry(120, 40, 73, 17);
         field->setGeometry(8, 64, 33, 21);
         pane->setGeometry(8, 96, 200, 60);
         window.setStyle(&style);
@@ -89,6 +114,7 @@ public:
     QWidget window;
     TBitBtn *button = new TBitBtn(&window);
     TCheckBox *box = new TCheckBox(&window);
+    TRadioButton *variant = new TRadioButton(&window);
     TEdit *field = new TEdit(&window);
     TRichEdit *pane = new TRichEdit(&window);
 };
@@ -111,6 +137,10 @@ TEST(FocusRing, IsTwoPixelsAtThreeToOneAllRoundUnderEveryStyle)
             const QRect mark = window.style.subElementRect(QStyle::SE_CheckBoxIndicator, &option, window.box);
             const auto [focused, plain] = window.pictures(window.box);
             EXPECT_GE(weakestChange(focused, plain, mark), 3.0) << "the box's mark";
+            option.initFrom(window.variant);
+            const QRect circle = window.style.subElementRect(QStyle::SE_RadioButtonIndicator, &option, window.variant);
+            const auto [focusedVariant, plainVariant] = window.pictures(window.variant);
+            EXPECT_GE(weakestChangeAround(focusedVariant, plainVariant, circle), 3.0) << "the variant's mark";
         }
 }
 
