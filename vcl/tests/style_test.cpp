@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The focus ring under every style the platform has, the Windows styles
-// among them: all round a button's, a field's and a pane's edges and a box's
-// mark, the focus changes the look by at least 3:1 within two pixels.
+// among them: all round a button's, a field's and a pane's edges, a box's
+// mark and a variant's circle, the focus changes the look by at least 3:1
+// within two pixels.
 #include "vcl/contrast.h"
 #include "vcl/controls.h"
 #include "vcl/style.h"
@@ -13,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <utility>
 
 using namespace Vcl;
 
