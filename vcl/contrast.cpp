@@ -2,7 +2,6 @@
 #include "vcl/contrast.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace Vcl {
@@ -28,46 +27,12 @@ QColor mixed(const QColor &from, const QColor &to, double share)
                             channel(a.blueF(), b.blueF()));
 }
 
-QColor searchContrastingColor(const QColor &background, const QColor &towards, double ratio)
-{
-    if (contrastRatio(background, towards) < ratio)
-        return towards;
-    // The contrast grows along the way (for grey and other colours whose
-    // channels all move the same way): halve the interval where it is reached.
-    double low = 0, high = 1;
-    for (int step = 0; step < 16; ++step) {
-        const double middle = (low + high) / 2;
-        (contrastRatio(background, mixed(background, towards, middle)) < ratio ? low : high) = middle;
-    }
-    return mixed(background, towards, high);
-}
-
 } // namespace
 
 double contrastRatio(const QColor &a, const QColor &b)
 {
     const double first = luminance(a), second = luminance(b);
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
-QColor contrastingColor(const QColor &background, const QColor &towards, double ratio)
-{
-    // A window asks the same few questions for each of its controls as it
-    // paints them: the answers kept.
-    struct Answer {
-        QRgb background = 0, towards = 0;
-        double ratio = 0;
-        QColor color;
-    };
-    thread_local std::array<Answer, 8> answers;
-    thread_local std::size_t next = 0;
-    for (const Answer &answer : answers)
-        if (answer.color.isValid() && answer.background == background.rgba() && answer.towards == towards.rgba()
-            && answer.ratio == ratio)
-            return answer.color;
-    Answer &answer = answers[next++ % answers.size()];
-    answer = {background.rgba(), towards.rgba(), ratio, searchContrastingColor(background, towards, ratio)};
-    return answer.color;
 }
 
 QColor standingOut(const QColor &colour, const QColor &towards, std::initializer_list<QColor> backgrounds, double ratio)
@@ -80,6 +45,8 @@ QColor standingOut(const QColor &colour, const QColor &towards, std::initializer
         return colour;
     if (!standsOut(towards))
         return towards;
+    // The contrast grows along the way (for grey and other colours whose
+    // channels all move the same way): halve the interval where it is reached.
     double low = 0, high = 1;
     for (int step = 0; step < 16; ++step) {
         const double middle = (low + high) / 2;

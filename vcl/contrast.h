@@ -12,15 +12,11 @@ namespace Vcl {
 // the borders of controls 3.
 double contrastRatio(const QColor &a, const QColor &b);
 
-// The colour on the way from `background` to `towards` closest to the
-// background that stands out from it by at least `ratio`, or `towards`
-// itself where none does.
-QColor contrastingColor(const QColor &background, const QColor &towards, double ratio);
-
 // The colour on the way from `colour` to `towards` closest to `colour` that
 // stands out from each of `backgrounds` by at least `ratio`, or `towards`
 // itself where none does. `towards` lies beyond the backgrounds from
-// `colour`: the scheme's text colour, say.
+// `colour`: the scheme's text colour, say. From a background itself, it is
+// the faintest line that shows on it.
 QColor standingOut(const QColor &colour, const QColor &towards, std::initializer_list<QColor> backgrounds,
                    double ratio);
 

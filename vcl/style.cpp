@@ -4,7 +4,7 @@
 #include "vcl/contrast.h"
 
 #include <QAbstractScrollArea>
-#include <QMargins>
+#include <QGroupBox>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -18,48 +18,36 @@ namespace {
 // edge, which runs through the middle of its text.
 constexpr int captionIndent = 8;
 
-// The borders of controls stand out from the window by more than the 3:1
-// that makes them visible, so that a border a fractional scale smooths over
-// two rows of pixels still reaches it.
+// Borders stand out from the window by more than the 3:1 that makes them
+// visible, so that one a fractional scale smooths over two rows of pixels
+// still reaches it.
 constexpr double borderContrast = 4.5;
 // The lines of panels and group boxes, which group the controls rather than
-// mark one, as far from the window's colour as the Fusion style's panel line
-// in a light scheme.
+// mark one: as far from the window as Fusion's panel line in a light scheme.
 constexpr double panelLineContrast = 1.75;
 
-int frameTop(const QStyleOption *option)
+QRect captionRect(const QStyleOption *option, const QRect &box, const QString &caption)
 {
-    return option->fontMetrics.height() / 2 - 1;
+    const QSize text = option->fontMetrics.size(Qt::TextShowMnemonic, caption);
+    return QStyle::visualRect(option->direction, box,
+                              QRect(box.left() + captionIndent, box.top(), text.width(), text.height()));
 }
 
-// The width of a frame line in pixels of the screen: the scale's whole part,
-// so that the two lines of an etched frame never reach a control placed two
-// pixels in, as the panels of a group box are.
+// A frame line's width in screen pixels: the scale's whole part, so that an
+// etched frame's two lines never reach a control placed two pixels in.
 int lineWidth(const QTransform &device)
 {
     return std::max(1, static_cast<int>(std::floor(device.m11() + 1e-6)));
 }
 
-// Strokes the edges of a control's rectangle on whole pixels of the screen,
-// each edge's line `linesIn` line widths in from it. At a fractional scale a
-// control's place falls between pixels while what it may paint is cut at
-// whole ones; a line drawn where the scale puts it lands half outside on
-// the top and left and vanishes, or under a child on the bottom and right.
-// These lines follow the cut: they start on the control's first visible
-// pixel and end on its last.
+// Strokes a control's edges on whole screen pixels, each edge's line
+// `linesIn` line widths in. At a fractional scale Qt cuts what a control
+// paints at whole pixels, and a line where the scale puts it falls half
+// outside on the top and left or under a child on the bottom and right:
+// these start on the control's first visible pixel and end on its last.
 void strokeOnScreenPixels(QPainter *painter, const QRect &rect, const QColor &color, const QMargins &linesIn = {})
 {
     const QTransform device = painter->deviceTransform();
-    if (device.type() > QTransform::TxScale) {
-        painter->save();
-        painter->setPen(color);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(rect.marginsRemoved(linesIn).adjusted(0, 0, -1, -1));
-        painter->restore();
-        return;
-    }
-    // Corners rounded to pixels, as Qt rounds the area a control may
-    // paint.
     const QRectF exact = device.mapRect(QRectF(rect));
     const int width = lineWidth(device);
     const QRect pixels = QRect(QPoint(qRound(exact.left()), qRound(exact.top())),
@@ -78,38 +66,34 @@ void strokeOnScreenPixels(QPainter *painter, const QRect &rect, const QColor &co
     painter->restore();
 }
 
-// The borders of check boxes, radio buttons and fields: the desktop style's
-// own take a shade of the window's colour and all but disappear in dark
-// schemes.
+// The faintest colour on the way from the window's to `towards` that stands
+// out from the window by `ratio`.
+QColor fromWindow(const QPalette &palette, const QColor &towards, double ratio)
+{
+    const QColor window = palette.color(QPalette::Window);
+    return standingOut(window, towards, {window}, ratio);
+}
+
+// The borders of boxes, variants and fields: Fusion's own, a shade of the
+// window's colour, all but vanish in dark schemes.
 QColor borderColor(const QPalette &palette)
 {
-    return contrastingColor(palette.color(QPalette::Window), palette.color(QPalette::WindowText), borderContrast);
+    return fromWindow(palette, palette.color(QPalette::WindowText), borderContrast);
 }
 
-// A panel's single line, as visible in a dark scheme as in a light one.
-QColor panelLineColor(const QPalette &palette)
+// One of an etched frame's two lines: the scheme's own shade where it shows
+// as a panel's line does, else one on the way to `towards` that does.
+QColor etchedLine(const QPalette &palette, QPalette::ColorRole shade, const QColor &towards)
 {
-    return contrastingColor(palette.color(QPalette::Window), palette.color(QPalette::WindowText), panelLineContrast);
+    const QColor own = palette.color(shade);
+    return contrastRatio(own, palette.color(QPalette::Window)) >= panelLineContrast
+               ? own
+               : fromWindow(palette, towards, panelLineContrast);
 }
 
-// One of an etched frame's two lines: the scheme's own shade where it stands
-// out from the window as a panel's line does, else one on the way to
-// `towards` that does, or `towards` itself.
-QColor etchedLineColor(const QPalette &palette, QPalette::ColorRole shade, const QColor &towards)
-{
-    const QColor window = palette.color(QPalette::Window), own = palette.color(shade);
-    return contrastRatio(own, window) >= panelLineContrast ? own : contrastingColor(window, towards, panelLineContrast);
-}
-
-bool showsKeyboardFocus(const QStyleOption *option)
-{
-    return option->state & QStyle::State_HasFocus && option->state & QStyle::State_KeyboardFocusChange;
-}
-
-// The focus: a ring two of the control's pixels wide on its edge, in the
-// scheme's highlight made to stand out from what it covers (the control's
-// border and inside, and the window) as far as a border does from the
-// window, so that the focus changes the look by more than 3:1 all round.
+// The scheme's highlight, taken towards the text until it stands out from
+// all it covers (a control's border and inside, the window) as a border
+// does, so that the focus changes the look by more than 3:1 all round.
 QColor focusColor(const QPalette &palette)
 {
     return standingOut(
@@ -118,54 +102,57 @@ QColor focusColor(const QPalette &palette)
         borderContrast);
 }
 
-// On a rectangle's edges, whole lines of screen pixels as many as make two
-// pixels of the control's own, or more.
-void strokeFocus(QPainter *painter, const QRect &rect, const QPalette &palette)
+bool showsKeyboardFocus(const QStyleOption *option)
 {
-    const QColor color = focusColor(palette);
-    const qreal scale = painter->deviceTransform().m11();
-    const int lines = static_cast<int>(std::ceil(2 * scale / lineWidth(painter->deviceTransform()) - 1e-6));
-    for (int line = 0; line < lines; ++line)
-        strokeOnScreenPixels(painter, rect, color, {line, line, line, line});
+    return option->state & QStyle::State_HasFocus && option->state & QStyle::State_KeyboardFocusChange;
 }
 
-// A radio button's focus: its circle, as the Fusion style places it and the
-// border is drawn, widened inwards to a little over two of the control's
-// pixels, so that inside its smoothed edge a whole screen pixel changes all
-// round.
-void strokeRadioFocus(QPainter *painter, const QRect &rect, const QPalette &palette)
+// A control's edge: with the focus, as many lines of screen pixels as make
+// two of the control's own, else a border.
+void strokeEdge(QPainter *painter, const QStyleOption *option)
+{
+    if (!showsKeyboardFocus(option)) {
+        strokeOnScreenPixels(painter, option->rect, borderColor(option->palette));
+        return;
+    }
+    const QTransform device = painter->deviceTransform();
+    const int lines = static_cast<int>(std::ceil(2 * device.m11() / lineWidth(device) - 1e-6));
+    const QColor focus = focusColor(option->palette);
+    for (int line = 0; line < lines; ++line)
+        strokeOnScreenPixels(painter, option->rect, focus, {line, line, line, line});
+}
+
+// A radio button's circle where Fusion draws it, the border or the focus
+// (a little over two pixels, widened inwards), three quarters of a screen
+// pixel wider, so that its smoothed edge keeps the colour all round.
+void strokeCircle(QPainter *painter, const QRect &rect, const QColor &color, qreal width)
 {
     const qreal pixel = 1 / painter->deviceTransform().m11();
-    const qreal width = 2.5 + 0.75 * pixel;
-    const qreal outer = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1 + (1 + 0.75 * pixel) / 2;
+    const qreal border = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(focusColor(palette), width));
-    const qreal radius = outer - width / 2;
+    painter->setPen(QPen(color, width + 0.75 * pixel));
+    const qreal radius = border + (1 - width) / 2;
     painter->drawEllipse(QPointF(rect.center() + QPoint(1, 1)), radius, radius);
     painter->restore();
 }
 
 } // namespace
 
+// Geometry, which no palette holds: the caption on the frame's top edge.
 QRect TStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
                              const QWidget *widget) const
 {
-    if (control == CC_GroupBox) {
-        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
-        if (part == SC_GroupBoxFrame)
-            return option->rect.adjusted(0, frameTop(option), 0, 0);
-        if (part == SC_GroupBoxLabel && box && !(box->subControls & SC_GroupBoxCheckBox)) {
-            const QSize text = option->fontMetrics.size(Qt::TextShowMnemonic, box->text);
-            return visualRect(
-                option->direction, option->rect,
-                QRect(option->rect.left() + captionIndent, option->rect.top(), text.width(), text.height()));
-        }
-    }
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control == CC_GroupBox && part == SC_GroupBoxFrame)
+        return option->rect.adjusted(0, option->fontMetrics.height() / 2 - 1, 0, 0);
+    if (control == CC_GroupBox && part == SC_GroupBoxLabel && box && !(box->subControls & SC_GroupBoxCheckBox))
+        return captionRect(option, option->rect, box->text);
     return QProxyStyle::subControlRect(control, option, part, widget);
 }
 
+// Geometry again: a text box's frame two pixels wide, to hold the ring.
 int TStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
     if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractScrollArea *>(widget))
@@ -173,92 +160,68 @@ int TStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QW
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-void TStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
-                                const QWidget *widget) const
+// The Windows styles draw a button from the system's theme, where no palette
+// colour reaches: its focus ring goes on top.
+void TStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                         const QWidget *widget) const
 {
-    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
-    if (control != CC_GroupBox || !box || box->text.isEmpty() || !(box->subControls & SC_GroupBoxFrame)) {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        return;
-    }
-    // The frame everywhere but behind the caption, then the caption.
-    QStyleOptionGroupBox part = *box;
-    part.subControls = SC_GroupBoxFrame;
-    painter->save();
-    painter->setClipRegion(QRegion(option->rect) - subControlRect(CC_GroupBox, option, SC_GroupBoxLabel, widget));
-    QProxyStyle::drawComplexControl(control, &part, painter, widget);
-    painter->restore();
-    part.subControls = box->subControls & ~SC_GroupBoxFrame;
-    QProxyStyle::drawComplexControl(control, &part, painter, widget);
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButtonBevel && showsKeyboardFocus(option))
+        strokeEdge(painter, option);
 }
 
+// Fusion takes every border from the window's colour made darker, which no
+// palette makes stand out 3:1 in a dark scheme, and draws its lines between
+// screen pixels at fractional scales; the Windows styles draw from the
+// system's theme. So the frames, borders and focus rings are drawn here.
 void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                            const QWidget *widget) const
 {
-    const bool focusShown = showsKeyboardFocus(option);
+    const QPalette &palette = option->palette;
+    const bool fusion = baseStyle()->inherits("QFusionStyle");
     switch (element) {
     case PE_FrameGroupBox: {
-        // An etched line, as the class library's box has: dark, and light
-        // just inside it; in a dark scheme the light one carries it.
-        const QPalette &palette = option->palette;
-        strokeOnScreenPixels(painter, option->rect, etchedLineColor(palette, QPalette::Light, Qt::white), {1, 1, 0, 0});
-        strokeOnScreenPixels(painter, option->rect, etchedLineColor(palette, QPalette::Dark, Qt::black), {0, 0, 1, 1});
+        // The class library's etched line, dark and light just inside it,
+        // but behind the caption; in a dark scheme the light line carries it.
+        painter->save();
+        if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+            painter->setClipRegion(QRegion(option->rect) - captionRect(option, box->rect(), box->title()),
+                                   Qt::IntersectClip);
+        strokeOnScreenPixels(painter, option->rect, etchedLine(palette, QPalette::Light, Qt::white), {1, 1, 0, 0});
+        strokeOnScreenPixels(painter, option->rect, etchedLine(palette, QPalette::Dark, Qt::black), {0, 0, 1, 1});
+        painter->restore();
         return;
     }
     case PE_Frame:
         if (!qobject_cast<const QAbstractScrollArea *>(widget)) {
-            strokeOnScreenPixels(painter, option->rect, panelLineColor(option->palette));
+            strokeOnScreenPixels(painter, option->rect,
+                                 fromWindow(palette, palette.color(QPalette::WindowText), panelLineContrast));
             return;
         }
-        // A text box's frame, two pixels wide to hold its focus ring: the
-        // border, and inside it the box's own colour.
-        painter->fillRect(option->rect, option->palette.base());
-        if (focusShown)
-            strokeFocus(painter, option->rect, option->palette);
-        else
-            strokeOnScreenPixels(painter, option->rect, borderColor(option->palette));
+        painter->fillRect(option->rect, palette.base());
+        strokeEdge(painter, option);
         return;
     case PE_FrameLineEdit:
-        if (focusShown)
-            strokeFocus(painter, option->rect, option->palette);
-        else
-            strokeOnScreenPixels(painter, option->rect, borderColor(option->palette));
-        return;
-    case PE_PanelButtonCommand:
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (focusShown)
-            strokeFocus(painter, option->rect, option->palette);
+        strokeEdge(painter, option);
         return;
     case PE_IndicatorCheckBox:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (focusShown)
-            strokeFocus(painter, option->rect, option->palette);
-        else
-            strokeOnScreenPixels(painter, option->rect, borderColor(option->palette));
+        // Inside the border the box's own colour, where the Windows style
+        // bevels it in shades no ring stands out from.
+        if (!fusion)
+            strokeOnScreenPixels(painter, option->rect, palette.color(QPalette::Base), {1, 1, 1, 1});
+        strokeEdge(painter, option);
         return;
     case PE_IndicatorRadioButton:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (focusShown) {
-            strokeRadioFocus(painter, option->rect, option->palette);
-        } else if (baseStyle()->inherits("QFusionStyle")) {
-            // Fusion's circle drawn again at Fusion's geometry, in the
-            // border's colour, three quarters of a screen pixel wider, so that
-            // its smoothed edge keeps the colour all round, where it runs
-            // aslant the pixels too.
-            const QRect &rect = option->rect;
-            const qreal radius = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1;
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing);
-            painter->setBrush(Qt::NoBrush);
-            painter->setPen(QPen(borderColor(option->palette), 1 + 0.75 / painter->deviceTransform().m11()));
-            painter->drawEllipse(QPointF(rect.center() + QPoint(1, 1)), radius, radius);
-            painter->restore();
-        }
+        if (showsKeyboardFocus(option))
+            strokeCircle(painter, option->rect, focusColor(palette), 2.5);
+        else if (fusion) // whose circle this follows
+            strokeCircle(painter, option->rect, borderColor(palette), 1);
         return;
     default:
-        break;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 } // namespace Vcl

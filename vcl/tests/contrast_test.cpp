@@ -37,14 +37,13 @@ TEST(Contrast, BorderColourIsTheNearestToTheBackgroundThatStandsOut)
         {QColor(0xef, 0xef, 0xef), QColor(0x20, 0x40, 0x80), 3.0},
     };
     for (const auto &c : cases) {
-        const QColor border = contrastingColor(c.background, c.towards, c.ratio);
+        const QColor border = standingOut(c.background, c.towards, {c.background}, c.ratio);
         EXPECT_GE(contrastRatio(border, c.background), c.ratio) << border.name().toStdString();
         EXPECT_LT(contrastRatio(border, c.background), c.ratio + 0.05)
             << "needlessly harsh: " << border.name().toStdString();
-        EXPECT_EQ(contrastingColor(c.background, c.towards, c.ratio), border) << "asked again";
     }
     // Out of reach: as far as it goes.
-    EXPECT_EQ(contrastingColor(QColor(0x32, 0x32, 0x32), Qt::black, 3.0), QColor(Qt::black));
+    EXPECT_EQ(standingOut(QColor(0x32, 0x32, 0x32), Qt::black, {QColor(0x32, 0x32, 0x32)}, 3.0), QColor(Qt::black));
 }
 
 // The focus: the scheme's highlight, darkened or lightened towards the text
