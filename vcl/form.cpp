@@ -3,7 +3,6 @@
 
 #include "vcl/controls.h"
 #include "vcl/design_font.h"
-#include "vcl/form_description.h"
 #include "vcl/handlers.h"
 #include "vcl/window_placement.h"
 
@@ -31,14 +30,14 @@ void followFocus(QScrollArea *area)
 
 } // namespace
 
-TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
+TForm::TForm(TComponent *Owner)
 {
     Q_UNUSED(Owner) // the application keeps the forms it creates
-    const QString name = QString::fromLatin1(formClass.className()).toUpper();
-    const TFormDescription *description = TFormDescription::find(name.toStdString());
-    if (!description)
-        throw Exception(u"Нет описания формы "_s + name);
-    description->build(this);
+}
+
+void TForm::build(void (*setupUi)(TForm *form), const QMetaObject &formClass)
+{
+    setupUi(this);
     showDesignFonts(this);
     // Labels size themselves to their text, as the class library's do.
     for (TLabel *label : findChildren<TLabel *>())

@@ -82,8 +82,7 @@ step "the program end to end under wine"
 tools/test-harness/with-xvfb.sh tools/windows/end-to-end.sh "$calc"
 tools/test-harness/with-xvfb.sh tools/windows/fixed-border.sh "$calc"
 tools/test-harness/with-xvfb.sh ui/tests/enter_on_buttons.sh wine "$calc"
-tools/test-harness/with-xvfb.sh tools/windows/startup-failure.sh "$calc" "$out/program/trevalon-calc-without-form.exe" \
-    "$out/program/trevalon-calc-failing-form.exe"
+tools/test-harness/with-xvfb.sh tools/windows/startup-failure.sh "$calc" "$out/program/trevalon-calc-failing-form.exe"
 
 step "the downloads"
 tools/windows/package.sh "$calc" "$qt" "$out"
