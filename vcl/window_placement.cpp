@@ -18,9 +18,8 @@ namespace {
 
 QMargins frameOf(const QWidget *window)
 {
-    // Asked of the window itself: the widget's own idea of its frame is
-    // brought up to date only when the window moves, which a window manager
-    // that frames a window where it stands need not make it do.
+    // The widget's frame geometry follows only a move, which a window
+    // manager that frames a window in place never makes.
     const QWindow *handle = window->windowHandle();
     return handle ? handle->frameMargins() : QMargins();
 }
@@ -33,12 +32,9 @@ QRect freeAreaOf(const QScreen *screen)
 {
     QRect free = screen->availableGeometry();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
-    // No Qt bug report found: Qt 6.11 on X11 (not 6.8; 6.9 and 6.10 untried),
-    // with a scale that Qt applies itself (QT_SCALE_FACTOR, Xft.dpi), scales
-    // the free area read as the screen is set up in size but not in its offset
-    // from the screen's corner; framed_window_2x and its scaled kin, under a
-    // window manager that keeps a margin of 30, check the frame's place
-    // against that margin.
+    // Qt 6.9 and later on X11, scaled by Qt: the free area is scaled in size
+    // but not in its offset. No Qt bug found: docs/qt-bugs.md, "Scaled free
+    // area"; drop once Qt fixes it.
     const QRect whole = screen->geometry();
     if (!whole.contains(free)) {
         const qreal ratio = screen->devicePixelRatio();
@@ -150,15 +146,11 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
     if (!(states & enlargedStates))
         return false;
     handle->setWindowStates(states & ~enlargedStates);
-    // No Qt bug report found: Qt's Wayland plug-in (6.4, 6.8 and 6.11) acks a
-    // maximised or full-screen configure before the window hears of the
-    // state, so a fixed-size window cannot decline it; without what follows,
-    // weston ends wayland_states' program for a protocol error or never shows
-    // its window again. The compositor holds any frame of another size than
-    // the state's to be an error, nor does it offer the normal state again,
-    // for the window never showed the other: the window draws nothing more in
-    // this role, and is shown afresh, in its normal state, once this report
-    // has been handled.
+    // Qt's Wayland plug-in, 6.4 to 6.11, commits a fixed-size window's own
+    // size in a maximised or full-screen state, which weston ends for a
+    // protocol error, and has acked the state before the window hears of it:
+    // the window draws nothing more in this role and is shown afresh. No Qt
+    // bug found: docs/qt-bugs.md, "Fixed size in a maximised state".
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !recreating_) {
         recreating_ = true;
         window_->setUpdatesEnabled(false);
@@ -167,10 +159,8 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
             [this] {
                 window_->hide();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-                // No Qt bug report found: Qt's Wayland plug-in 6.8 and 6.11 (not
-                // 6.4; 6.5 to 6.7 untried) gives even a fixed-size window the
-                // size of the state it took; wayland_maximise checks that the
-                // window is 526x550 again after its maximise button is clicked.
+                // From Qt 6.5 (seen on 6.8 and 6.11) the window keeps the
+                // state's size; the same report.
                 window_->resize(window_->minimumSize());
 #endif
                 window_->show();
