@@ -146,11 +146,11 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
     if (!(states & enlargedStates))
         return false;
     handle->setWindowStates(states & ~enlargedStates);
-    // Qt's Wayland plug-in, 6.4 to 6.11, commits a fixed-size window's own
-    // size in a maximised or full-screen state, which weston ends for a
-    // protocol error, and has acked the state before the window hears of it:
-    // the window draws nothing more in this role and is shown afresh. No Qt
-    // bug found: docs/qt-bugs.md, "Fixed size in a maximised state".
+    // Qt's Wayland plug-in 6.4 commits a fixed-size window's own size in a
+    // maximised or full-screen state it has acked before the window hears of
+    // it, which weston ends for a protocol error: the window draws nothing
+    // more in this role and is shown afresh. No Qt bug found: docs/qt-bugs.md,
+    // "Fixed size in a maximised state"; its program shows no fault on 6.11.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !recreating_) {
         recreating_ = true;
         window_->setUpdatesEnabled(false);
@@ -159,8 +159,8 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
             [this] {
                 window_->hide();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-                // From Qt 6.5 (seen on 6.8 and 6.11) the window keeps the
-                // state's size; the same report.
+                // From Qt 6.5 (seen on 6.8) the window keeps the state's
+                // size; the same report.
                 window_->resize(window_->minimumSize());
 #endif
                 window_->show();
