@@ -94,11 +94,11 @@ void TForm::showEvent(QShowEvent *event)
     setAttribute(Qt::WA_KeyboardFocusChange);
     if (!shown_) {
         if (heldHeight_ > 0 || position_ == poScreenCenter)
-            new WindowPlacement(this, heldHeight_, position_ == poScreenCenter);
+            placeWindow(this, heldHeight_, position_ == poScreenCenter);
         // In a browser Qt itself shows a window filling its canvas,
         // which the page sizes to the window: no state to decline there.
         if (borderStyle_ == bsSingle && QGuiApplication::platformName() != "wasm"_L1)
-            new NormalStateKeeper(this);
+            keepNormalState(this);
         shown_ = true;
     }
 }
