@@ -26,13 +26,12 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// Before 6.8 Qt has no announcement, and its AT-SPI bridge sends a changed
-// name or description with the object in place of the new text, which Orca
-// 43 cannot speak: no Qt bug report was found; seen with Qt 6.4.2 on Debian
-// 12 (X11), where 6.8.2 sends the text; the versions between not tried.
-// What Orca does speak at once, wherever the focus is, is a notification
-// coming into view: the text is shown as one, with its source as parent.
-// Checked by the screen_reader and orca_transcript tests.
+// Qt has announcements from 6.8; drop this with 6.4. Qt 6.4's AT-SPI bridge
+// sends a changed name or description with the object in place of the text,
+// which Orca 43 cannot speak (fixed by 6.8.2; no Qt bug found, 6.5 to 6.7
+// untried), but Orca speaks a notification coming into view, wherever the
+// focus is: the text is shown as one, with its source as parent. Checked by
+// screen_reader and orca_transcript.
 class AccessibleNotice : public QAccessibleObject
 {
 public:

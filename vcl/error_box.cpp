@@ -13,23 +13,6 @@
 
 namespace Vcl {
 
-namespace {
-
-// Qt's message box sizes itself to its layout, and allows its title only a
-// little room beside the window system's icon and buttons in the title bar:
-// its layout is asked for the width of the whole title besides them, once.
-void makeRoomForTheTitle(QMessageBox *box)
-{
-    const int wanted = box->fontMetrics().horizontalAdvance(box->windowTitle()) + errorBoxTitleBarExtras;
-    auto *spacer = new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) // a row of its own below the rest
-        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
-    else
-        box->layout()->addItem(spacer);
-}
-
-} // namespace
-
 void showErrorBox(const Exception &exception)
 {
     String message = exception.Message;
@@ -41,7 +24,12 @@ void showErrorBox(const Exception &exception)
     }
     auto *box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
                                 QMessageBox::Ok, QApplication::activeWindow());
-    makeRoomForTheTitle(box);
+    // Qt leaves the title 50 pixels beside it, fewer than a title bar's icon
+    // and three buttons take: a short message would clip it.
+    const int titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle()) + errorBoxTitleBarExtras;
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 #ifdef Q_OS_WASM
     // A browser's page cannot wait inside a handler: the box is shown
     // modal, and the handler's caller goes on while it is open.

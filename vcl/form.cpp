@@ -3,7 +3,6 @@
 
 #include "vcl/controls.h"
 #include "vcl/design_font.h"
-#include "vcl/form_description.h"
 #include "vcl/handlers.h"
 #include "vcl/window_placement.h"
 
@@ -12,8 +11,6 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QScrollArea>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -31,57 +28,16 @@ void followFocus(QScrollArea *area)
     });
 }
 
-bool holdsTabStop(const QWidget *widget)
-{
-    if (widget->focusPolicy() & Qt::TabFocus)
-        return true;
-    const QList<QWidget *> inside = widget->findChildren<QWidget *>();
-    return std::any_of(inside.begin(), inside.end(), [](const QWidget *w) { return w->focusPolicy() & Qt::TabFocus; });
-}
-
-// Screen readers take the controls in their parents' order (the web page's
-// layer puts its elements so, and Tab among them follows it), which is the
-// description's, while Tab in the window follows its tab order: a control
-// that comes after a sibling in the tab order is put after it, before the
-// next sibling that holds a tab stop, so that its row's labels stay with it.
-void orderChildrenByTabOrder(QWidget *form)
-{
-    QWidget *previous = nullptr;
-    for (QWidget *w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain()) {
-        if (!(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        QWidget *parent = w->parentWidget();
-        if (previous && parent && previous->parentWidget() == parent) {
-            const QObjectList &siblings = parent->children();
-            const qsizetype after = siblings.indexOf(previous);
-            if (siblings.indexOf(w) < after) {
-                QWidget *before = nullptr;
-                for (qsizetype i = after + 1; i < siblings.size() && !before; ++i) {
-                    auto *sibling = qobject_cast<QWidget *>(siblings.at(i));
-                    if (sibling && holdsTabStop(sibling))
-                        before = sibling;
-                }
-                if (before)
-                    w->stackUnder(before);
-                else
-                    w->raise();
-            }
-        }
-        previous = w;
-    }
-}
-
 } // namespace
 
-TForm::TForm(TComponent *Owner, const QMetaObject &formClass)
+TForm::TForm(TComponent *Owner)
 {
     Q_UNUSED(Owner) // the application keeps the forms it creates
-    const QString name = QString::fromLatin1(formClass.className()).toUpper();
-    const TFormDescription *description = TFormDescription::find(name.toStdString());
-    if (!description)
-        throw Exception(u"Нет описания формы "_s + name);
-    description->build(this);
-    orderChildrenByTabOrder(this);
+}
+
+void TForm::build(void (*setupUi)(TForm *form), const QMetaObject &formClass)
+{
+    setupUi(this);
     showDesignFonts(this);
     // Labels size themselves to their text, as the class library's do.
     for (TLabel *label : findChildren<TLabel *>())
@@ -138,11 +94,11 @@ void TForm::showEvent(QShowEvent *event)
     setAttribute(Qt::WA_KeyboardFocusChange);
     if (!shown_) {
         if (heldHeight_ > 0 || position_ == poScreenCenter)
-            new WindowPlacement(this, heldHeight_, position_ == poScreenCenter);
+            placeWindow(this, heldHeight_, position_ == poScreenCenter);
         // In a browser Qt itself shows a window filling its canvas,
         // which the page sizes to the window: no state to decline there.
         if (borderStyle_ == bsSingle && QGuiApplication::platformName() != "wasm"_L1)
-            new NormalStateKeeper(this);
+            keepNormalState(this);
         shown_ = true;
     }
 }

@@ -11,13 +11,19 @@ namespace Vcl {
 
 using TComponent = QObject;
 
-// A window built from its form description: the description compiled into
-// the program under the form class's name in capitals (see
-// form_description.h) gives its controls, their places, texts and start
-// states, and binds each button's OnClick to a handler of the form class by
-// the handler's name. A maximum height it sets counts the window's frame, as
-// the class library's constraints do; a scroll area in it keeps the focused
-// control in view.
+class TForm;
+
+// Builds the controls of the form class Form's description into the form.
+// vcl_add_form defines it once for each class, so that a form class without
+// a description, or with two, fails to link.
+template <typename Form>
+void buildForm(TForm *form);
+
+// A window built from its form description, which gives its controls, their
+// places, texts and start states, and binds each button's OnClick to a
+// handler of the form class by the handler's name. A maximum height it sets
+// counts the window's frame, as the class library's constraints do; a scroll
+// area in it keeps the focused control in view.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -47,13 +53,13 @@ public:
     void setBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
 
 protected:
-    // `formClass` is the most derived class, whose own construction has not
-    // begun yet: its name names the description, and its public slots, its
-    // own or inherited, are the handlers the buttons call. Throws Exception
-    // when there is no description, or the description names a handler the
-    // class lacks. A form class does not call this itself: it derives from
-    // TFormOf, which passes the class on.
-    TForm(TComponent *Owner, const QMetaObject &formClass);
+    explicit TForm(TComponent *Owner);
+
+    // Builds the description with `setupUi`, before the most derived class
+    // `formClass` binds its members: its public slots, its own or inherited,
+    // are the handlers the buttons call. Throws Exception when the
+    // description names a handler the class lacks. TFormOf calls it.
+    void build(void (*setupUi)(TForm *form), const QMetaObject &formClass);
 
     // The control of the description with this name, for a form class to
     // bind its members to. Throws Exception when there is none of this kind.
@@ -85,13 +91,13 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)
 
 // The base of the form class `Form`: `class TCalc : public TFormOf<TCalc>`.
 // A form class that derives from another form class names it as `Base`
-// (`TFormOf<TShop, TCalc>`); that one then takes the class on to TForm in a
-// protected constructor of the same shape as TForm's.
+// (`TFormOf<TShop, TCalc>`); that one then has a protected constructor of
+// the same shape as TForm's.
 template <typename Form, typename Base = TForm>
 class TFormOf : public Base
 {
 protected:
-    explicit TFormOf(TComponent *Owner) : Base(Owner, Form::staticMetaObject) {}
+    explicit TFormOf(TComponent *Owner) : Base(Owner) { this->build(&buildForm<Form>, Form::staticMetaObject); }
 };
 
 } // namespace Vcl

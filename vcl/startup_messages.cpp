@@ -3,17 +3,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
-#include <QList>
 #include <QMutex>
 #include <QPluginLoader>
 #include <QProcessEnvironment>
-#include <QStringList>
-#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +25,6 @@ namespace Vcl {
 
 namespace {
 
-// Qt's default platform where its build names no other.
 #if defined(Q_OS_WIN)
 constexpr auto defaultPlatform = "windows"_L1;
 #elif defined(Q_OS_WASM)
@@ -38,82 +33,60 @@ constexpr auto defaultPlatform = "wasm"_L1;
 constexpr auto defaultPlatform = "xcb"_L1;
 #endif
 
-// The interface every platform plug-in implements, less its version.
-constexpr auto platformInterface = "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface"_L1;
-
-// The platform plug-ins QGuiApplication tries, in turn, as it chooses them
-// in Qt 6.4 to 6.8. The program hands Qt no arguments, so no -platform.
+// As QGuiApplication chooses them in Qt 6.4 to 6.8; the program passes no -platform.
 QStringList platformsQtTries(const QProcessEnvironment &environment)
 {
     QStringList order;
-    const QString names = environment.value(u"QT_QPA_PLATFORM"_s);
-    if (names.isEmpty()) {
+    for (const QString &name : environment.value(u"QT_QPA_PLATFORM"_s).split(u';', Qt::SkipEmptyParts))
+        order += name.section(u':', 0, 0, QString::SectionSkipEmpty).toLower();
+    order.removeAll(QString());
+    if (environment.value(u"QT_QPA_PLATFORM"_s).isEmpty()) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-        // Wayland first in a Wayland session, then X wherever DISPLAY is set.
         if (environment.contains(u"WAYLAND_DISPLAY"_s) || environment.value(u"XDG_SESSION_TYPE"_s) == "wayland"_L1)
             order += u"wayland"_s;
         if (environment.contains(u"DISPLAY"_s))
             order += u"xcb"_s;
 #endif
-        if (!order.contains(defaultPlatform))
-            order += defaultPlatform;
-        return order;
+        order += defaultPlatform;
     }
-    for (const QString &name : names.split(u';', Qt::SkipEmptyParts)) {
-        const QString plugin = name.section(u':', 0, 0, QString::SectionSkipEmpty).toLower();
-        if (!plugin.isEmpty() && !order.contains(plugin))
-            order += plugin;
-    }
+    order.removeDuplicates();
     return order;
 }
 
-// The platform plug-ins there are, linked in and in the folders Qt looks
-// in, by name. Those of `tried` are loaded to learn whether they load.
-QMap<QString, QString> platformPlugins([[maybe_unused]] const QStringList &tried)
+// The platform plug-ins there are, by name, each with why it does not load;
+// only those Qt tried are loaded, as QPluginLoader keeps no error of Qt's own.
+QMap<QString, QString> platformPlugins(const QStringList &tried)
 {
     QMap<QString, QString> plugins;
-    const auto add = [&](const QJsonObject &metaData, [[maybe_unused]] const QString &file) {
-        if (!metaData.value("IID"_L1).toString().startsWith(platformInterface))
+    const auto add = [&](const QJsonObject &metaData, const QString &file) {
+        if (!metaData.value("IID"_L1).toString().startsWith(
+                "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface"_L1))
             return;
-        const QJsonArray keys = metaData.value("MetaData"_L1).toObject().value("Keys"_L1).toArray();
-        for (const QJsonValue &key : keys) {
+        for (const QJsonValue &key : metaData.value("MetaData"_L1).toObject().value("Keys"_L1).toArray()) {
             const QString name = key.toString().toLower();
-            if (plugins.contains(name))
-                continue;
-            QString error;
-#if QT_CONFIG(library)
-            // QLibrary: QPluginLoader says nothing once Qt's own loading has failed.
-            if (!file.isEmpty() && tried.contains(name)) {
-                QLibrary library(file);
-                if (!library.load())
-                    error = library.errorString();
-            }
-#endif
-            plugins.insert(name, error);
+            QLibrary library(file);
+            if (!plugins.contains(name))
+                plugins.insert(name, file.isEmpty() || !tried.contains(name) || library.load() ? QString()
+                                                                                               : library.errorString());
         }
     };
     for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins())
         add(plugin.metaData(), {});
-#if QT_CONFIG(library)
     QStringList folders;
     for (const QString &path : QCoreApplication::libraryPaths())
         folders += path + "/platforms"_L1;
-    if (const QString path = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !path.isEmpty())
-        folders += path;
+    folders += qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    folders.removeAll(QString());
     for (const QString &folder : std::as_const(folders))
         for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
-            if (QLibrary::isLibrary(file.fileName()))
-                add(QPluginLoader(file.filePath()).metaData(), file.filePath());
-#endif
+            add(QPluginLoader(file.filePath()).metaData(), file.filePath());
     return plugins;
 }
 
 struct HeldMessage {
     QtMsgType type;
-    const char *file;
+    const char *file, *function, *category;
     int line;
-    const char *function;
-    const char *category;
     QString text;
 };
 
@@ -122,47 +95,33 @@ QMutex heldMessagesLock; // Qt's own threads may speak while it starts
 QList<HeldMessage> heldMessages;
 const char *startingProgram = "";
 
-// Tells the user where a windowed program has no console to speak on.
-void showFailure([[maybe_unused]] const QString &text)
+// Qt aborts once none of its platform plug-ins opens a window: our line,
+// then what else Qt said (without its own on the plug-ins, which ours tells).
+[[noreturn]] void sayWhyNoWindow()
 {
-#ifdef Q_OS_WIN
+    const bool noPlatform = QGuiApplication::platformName().isEmpty();
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString text =
+        QString::fromLocal8Bit(startingProgram) + u": не удалось открыть окно"_s
+        + (noPlatform ? u": "_s + whyNoWindow(environment, platformPlugins(platformsQtTries(environment))) : QString())
+        + u'.';
+    for (const HeldMessage &m : std::as_const(heldMessages))
+        if (!noPlatform || (m.type != QtFatalMsg && qstrcmp(m.category, "qt.qpa.plugin") != 0))
+            text +=
+                u'\n' + qFormatLogMessage(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+#ifdef Q_OS_WIN // a windowed program has no console to be read on
     MessageBoxW(nullptr, qUtf16Printable(text), qUtf16Printable(QString::fromLocal8Bit(startingProgram)),
                 MB_OK | MB_ICONERROR);
 #endif
-}
-
-// Qt gives up when none of its platform plug-ins can open a window, and
-// would abort. Our own line first, which says what failed, then whatever
-// else Qt said on the way.
-[[noreturn]] void sayWhyNoWindow()
-{
-    // Any other failure comes once Qt has its platform.
-    const bool noPlatform = QGuiApplication::platformName().isEmpty();
-    QString text = QString::fromLocal8Bit(startingProgram) + u": не удалось открыть окно"_s;
-    if (noPlatform) {
-        const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        text += u": "_s + whyNoWindow(environment, platformPlugins(platformsQtTries(environment)));
-    }
-    text += u'.';
-    for (const HeldMessage &held : std::as_const(heldMessages)) {
-        // Which plug-ins Qt tried and which it has, said in our line.
-        if (noPlatform && (held.type == QtFatalMsg || qstrcmp(held.category, "qt.qpa.plugin") == 0))
-            continue;
-        text += u'\n'
-                + qFormatLogMessage(held.type, QMessageLogContext(held.file, held.line, held.function, held.category),
-                                    held.text);
-    }
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
-    showFailure(text);
     std::_Exit(EXIT_FAILURE);
 }
 
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const QMutexLocker locker(&heldMessagesLock);
-    heldMessages.append({type, context.file, context.line, context.function, context.category, message});
-    // What Qt says meanwhile on this thread, it prints itself.
+    heldMessages.append({type, context.file, context.function, context.category, context.line, message});
     if (type == QtFatalMsg)
         sayWhyNoWindow();
 }
@@ -171,28 +130,25 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
 
 QString whyNoWindow(const QProcessEnvironment &environment, const QMap<QString, QString> &plugins)
 {
-    const QStringList there = plugins.keys();
     QStringList reasons;
     for (const QString &name : platformsQtTries(environment)) {
-        if (!plugins.contains(name)) {
+        const QString error = plugins.value(name);
+        if (!plugins.contains(name))
             reasons += u"нет модуля платформы Qt «%1»"_s.arg(name)
-                       + (there.isEmpty() ? QString() : u" (есть: %1)"_s.arg(there.join(u", "_s)));
-        } else if (const QString error = plugins.value(name); !error.isEmpty()) {
+                       + (plugins.isEmpty() ? QString() : u" (есть: %1)"_s.arg(plugins.keys().join(u", "_s)));
+        else if (!error.isEmpty())
             reasons += u"модуль платформы Qt «%1» не загружается: %2"_s.arg(name, error);
-        } else if (name == "xcb"_L1) {
-            const QString display = environment.value(u"DISPLAY"_s);
-            reasons += display.isEmpty() ? u"нет графического сеанса (не задан дисплей X в DISPLAY)"_s
-                                         : u"дисплей X «%1» не отвечает"_s.arg(display);
-        } else if (name.startsWith("wayland"_L1)) {
+        else if (name == "xcb"_L1 && environment.value(u"DISPLAY"_s).isEmpty())
+            reasons += u"нет графического сеанса (не задан дисплей X в DISPLAY)"_s;
+        else if (name == "xcb"_L1)
+            reasons += u"дисплей X «%1» не отвечает"_s.arg(environment.value(u"DISPLAY"_s));
+        else if (name.startsWith("wayland"_L1))
             reasons +=
                 u"дисплей Wayland «%1» не отвечает"_s.arg(environment.value(u"WAYLAND_DISPLAY"_s, u"wayland-0"_s));
-        } else {
+        else
             reasons += u"модуль платформы Qt «%1» не запустился"_s.arg(name);
-        }
     }
-    if (reasons.isEmpty())
-        return u"в QT_QPA_PLATFORM не назван модуль платформы Qt"_s;
-    return reasons.join(u"; "_s);
+    return reasons.isEmpty() ? u"в QT_QPA_PLATFORM не назван модуль платформы Qt"_s : reasons.join(u"; "_s);
 }
 
 StartupMessages::StartupMessages(const char *program)
@@ -207,10 +163,8 @@ StartupMessages::~StartupMessages()
     heldMessagesLock.lock();
     const QList<HeldMessage> held = std::exchange(heldMessages, {});
     heldMessagesLock.unlock();
-    for (const HeldMessage &message : held)
-        qt_message_output(message.type,
-                          QMessageLogContext(message.file, message.line, message.function, message.category),
-                          message.text);
+    for (const HeldMessage &m : held)
+        qt_message_output(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
 }
 
 } // namespace Vcl

@@ -12,15 +12,16 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <functional>
+
 namespace Vcl {
 
 namespace {
 
 QMargins frameOf(const QWidget *window)
 {
-    // Asked of the window itself: the widget's own idea of its frame is
-    // brought up to date only when the window moves, which a window manager
-    // that frames a window where it stands need not make it do.
+    // The widget's frame geometry follows only a move, which a window
+    // manager that frames a window in place never makes.
     const QWindow *handle = window->windowHandle();
     return handle ? handle->frameMargins() : QMargins();
 }
@@ -33,12 +34,9 @@ QRect freeAreaOf(const QScreen *screen)
 {
     QRect free = screen->availableGeometry();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
-    // No Qt bug report found: Qt 6.11 on X11 (not 6.8; 6.9 and 6.10 untried),
-    // with a scale that Qt applies itself (QT_SCALE_FACTOR, Xft.dpi), scales
-    // the free area read as the screen is set up in size but not in its offset
-    // from the screen's corner; framed_window_2x and its scaled kin, under a
-    // window manager that keeps a margin of 30, check the frame's place
-    // against that margin.
+    // Qt 6.9 and later on X11, scaled by Qt: the free area is scaled in size
+    // but not in its offset. No Qt bug found: docs/qt-bugs.md, "Scaled free
+    // area"; drop once Qt fixes it.
     const QRect whole = screen->geometry();
     if (!whole.contains(free)) {
         const qreal ratio = screen->devicePixelRatio();
@@ -50,136 +48,142 @@ QRect freeAreaOf(const QScreen *screen)
     return free;
 }
 
+// Hands each event of the window's native window to `handle` until it
+// returns true.
+class NativeEvents : public QObject
+{
+public:
+    NativeEvents(QWidget *window, std::function<bool(QEvent *)> handle) : QObject(window), handle_(std::move(handle))
+    {
+        window->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (handle_(event))
+            watched->removeEventFilter(this);
+        return false;
+    }
+
+private:
+    const std::function<bool(QEvent *)> handle_;
+};
+
+struct Placement {
+    QWidget *window;
+    int designedWidth;
+    int outerHeight;
+    bool centred;
+
+    void place(int frameHeight) const
+    {
+        holdHeight(frameHeight);
+        if (centred)
+            centreOnScreen();
+    }
+
+    void holdHeight(int frameHeight) const
+    {
+        // The held height counts the frame, and so waits for it.
+        int outer = window->height() + frameHeight;
+        if (outerHeight > 0 && frameHeight > 0)
+            outer = outerHeight;
+        outer = qMin(outer, freeAreaOf(window->screen()).height());
+        const int client = outer - frameHeight;
+        makeRoomForTheBar(client);
+        if (client == window->height())
+            return;
+        if (outerHeight > 0 || window->minimumHeight() == window->maximumHeight())
+            window->setFixedHeight(client);
+        else
+            window->resize(window->width(), client);
+    }
+
+    void makeRoomForTheBar(int client) const
+    {
+        const auto *area = window->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!area || !area->widget() || window->minimumWidth() != window->maximumWidth())
+            return;
+        int width = designedWidth;
+        if (client < area->widget()->minimumSizeHint().height()) {
+            const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area->verticalScrollBar());
+            const QMargins frame = frameOf(window);
+            if (width + bar + frame.left() + frame.right() <= freeAreaOf(window->screen()).width())
+                width += bar;
+        }
+        if (width != window->width())
+            window->setFixedWidth(width);
+    }
+
+    void centreOnScreen() const
+    {
+        // Where the window does not fit (a scaled screen), it starts at the
+        // free area's edge on that axis, so that its title bar stays in reach.
+        const QRect available = freeAreaOf(window->screen());
+        const QMargins frame = frameOf(window);
+        QRect outer = window->geometry().marginsAdded(frame);
+        outer.moveCenter(available.center());
+        if (outer.width() > available.width())
+            outer.moveLeft(available.left());
+        if (outer.height() > available.height())
+            outer.moveTop(available.top());
+        window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+    }
+};
+
 } // namespace
 
-WindowPlacement::WindowPlacement(QWidget *window, int outerHeight, bool centred)
-    : QObject(window), window_(window), designedWidth_(window->width()), outerHeight_(outerHeight), centred_(centred)
+void placeWindow(QWidget *window, int outerHeight, bool centred)
 {
-    // The frame is not known yet: the client alone is held within the free
-    // area until it is.
-    holdHeight(0);
-    if (centred_)
-        centreOnScreen();
-    // The window system frames the window by the time it exposes it; the
-    // window is shown after this, so its first expose is seen.
-    window_->windowHandle()->installEventFilter(this);
+    // Until the frame is known, the client alone is held within the free area.
+    const Placement placement{window, window->width(), outerHeight, centred};
+    placement.place(0);
+    // The window system frames the window by the time it exposes it; placed
+    // once, from then on the window is where the user puts it.
+    new NativeEvents(window, [placement](QEvent *event) {
+        const QMargins frame = frameOf(placement.window);
+        if (event->type() != QEvent::Expose || frame.top() + frame.bottom() <= 0)
+            return false;
+        placement.place(frame.top() + frame.bottom());
+        return true;
+    });
 }
 
-bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
+void keepNormalState(QWidget *window)
 {
-    if (watched == window_->windowHandle() && event->type() == QEvent::Expose)
-        fitToFrame();
-    return false;
-}
-
-void WindowPlacement::fitToFrame()
-{
-    // Without a frame the designed client height and place stand.
-    const QMargins frame = frameOf(window_);
-    const int frameHeight = frame.top() + frame.bottom();
-    if (frameHeight <= 0)
-        return;
-    // Placed once: from here on the window is where the user puts it.
-    window_->windowHandle()->removeEventFilter(this);
-    holdHeight(frameHeight);
-    if (centred_)
-        centreOnScreen();
-}
-
-void WindowPlacement::holdHeight(int frameHeight)
-{
-    // The held height counts the frame, and so waits for it.
-    int outer = window_->height() + frameHeight;
-    if (outerHeight_ > 0 && frameHeight > 0)
-        outer = outerHeight_;
-    outer = qMin(outer, freeAreaOf(window_->screen()).height());
-    const int client = outer - frameHeight;
-    makeRoomForTheBar(client);
-    if (client == window_->height())
-        return;
-    if (outerHeight_ > 0 || window_->minimumHeight() == window_->maximumHeight())
-        window_->setFixedHeight(client);
-    else
-        window_->resize(window_->width(), client);
-}
-
-void WindowPlacement::makeRoomForTheBar(int client)
-{
-    const auto *area = window_->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!area || !area->widget() || window_->minimumWidth() != window_->maximumWidth())
-        return;
-    int width = designedWidth_;
-    if (client < area->widget()->minimumSizeHint().height()) {
-        const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area->verticalScrollBar());
-        const QMargins frame = frameOf(window_);
-        if (width + bar + frame.left() + frame.right() <= freeAreaOf(window_->screen()).width())
-            width += bar;
-    }
-    if (width != window_->width())
-        window_->setFixedWidth(width);
-}
-
-void WindowPlacement::centreOnScreen()
-{
-    // Where the window does not fit (a scaled screen), it starts at the free
-    // area's edge on that axis, so that its title bar stays within reach.
-    const QRect available = freeAreaOf(window_->screen());
-    const QMargins frame = frameOf(window_);
-    QRect outer = window_->geometry().marginsAdded(frame);
-    outer.moveCenter(available.center());
-    if (outer.width() > available.width())
-        outer.moveLeft(available.left());
-    if (outer.height() > available.height())
-        outer.moveTop(available.top());
-    window_->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window_->size()));
-}
-
-NormalStateKeeper::NormalStateKeeper(QWidget *window) : QObject(window), window_(window)
-{
-    window_->windowHandle()->installEventFilter(this);
-}
-
-bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
-{
-    // Only the window system's own reports count: a state the window is only
-    // asked for has not been taken yet.
-    QWindow *handle = window_->windowHandle();
-    if (watched != handle || event->type() != QEvent::WindowStateChange || !event->spontaneous())
-        return false;
-    const Qt::WindowStates states = handle->windowStates();
-    if (!(states & enlargedStates))
-        return false;
-    handle->setWindowStates(states & ~enlargedStates);
-    // No Qt bug report found: Qt's Wayland plug-in (6.4, 6.8 and 6.11) acks a
-    // maximised or full-screen configure before the window hears of the
-    // state, so a fixed-size window cannot decline it; without what follows,
-    // weston ends wayland_states' program for a protocol error or never shows
-    // its window again. The compositor holds any frame of another size than
-    // the state's to be an error, nor does it offer the normal state again,
-    // for the window never showed the other: the window draws nothing more in
-    // this role, and is shown afresh, in its normal state, once this report
-    // has been handled.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !recreating_) {
-        recreating_ = true;
-        window_->setUpdatesEnabled(false);
+    new NativeEvents(window, [window](QEvent *event) {
+        // Only the window system's own reports count: a state the window is
+        // only asked for has not been taken yet.
+        QWindow *handle = window->windowHandle();
+        const Qt::WindowStates states = handle->windowStates();
+        if (event->type() != QEvent::WindowStateChange || !event->spontaneous() || !(states & enlargedStates))
+            return false;
+        handle->setWindowStates(states & ~enlargedStates);
+        // Qt's Wayland plug-in 6.4 commits a fixed-size window's own size in a
+        // maximised or full-screen state it has acked before the window hears
+        // of it, which weston ends for a protocol error: the window draws
+        // nothing more in this role and is shown afresh. No Qt bug found:
+        // docs/qt-bugs.md, "Fixed size in a maximised state"; its program
+        // shows no fault on 6.11.
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !window->updatesEnabled())
+            return false;
+        window->setUpdatesEnabled(false);
         QMetaObject::invokeMethod(
-            this,
-            [this] {
-                window_->hide();
+            window,
+            [window] {
+                window->hide();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-                // No Qt bug report found: Qt's Wayland plug-in 6.8 and 6.11 (not
-                // 6.4; 6.5 to 6.7 untried) gives even a fixed-size window the
-                // size of the state it took; wayland_maximise checks that the
-                // window is 526x550 again after its maximise button is clicked.
-                window_->resize(window_->minimumSize());
+                // From Qt 6.5 (seen on 6.8) the window keeps the state's
+                // size; the same report.
+                window->resize(window->minimumSize());
 #endif
-                window_->show();
-                window_->setUpdatesEnabled(true);
-                recreating_ = false;
+                window->show();
+                window->setUpdatesEnabled(true);
             },
             Qt::QueuedConnection);
-    }
-    return false;
+        return false;
+    });
 }
 
 } // namespace Vcl

@@ -121,8 +121,7 @@ if [ "$platform" = windows ]; then
     tools/test-harness/with-xvfb.sh tools/windows/end-to-end.sh "$calc"
     tools/test-harness/with-xvfb.sh tools/windows/fixed-border.sh "$calc"
     tools/test-harness/with-xvfb.sh ui/tests/enter_on_buttons.sh wine "$calc"
-    tools/test-harness/with-xvfb.sh tools/windows/startup-failure.sh "$calc" "$build/trevalon-calc-without-form.exe" \
-        "$build/trevalon-calc-failing-form.exe"
+    tools/test-harness/with-xvfb.sh tools/windows/startup-failure.sh "$calc" "$build/trevalon-calc-failing-form.exe"
 fi
 
 step "the downloads"

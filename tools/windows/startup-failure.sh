@@ -8,15 +8,15 @@
 #   before it gives up, then the program's box says in Russian what failed.
 #   The wine prefix is WINEPREFIX's, copied so that the setting stays with
 #   this test.
-# - Start-up fails inside its guard (the program built without its form
-#   description, and with one whose building runs out of memory): the error
-#   box says why, read back with Ctrl+C, which copies a Windows message box.
-# Usage: with-xvfb.sh startup-failure.sh PROGRAM.exe WITHOUT_FORM.exe FAILING_FORM.exe
+# - Start-up fails inside its guard (the program with a form description
+#   whose building leaves out the controls, or runs out of memory): the
+#   error box says why, read back with Ctrl+C, which copies a Windows
+#   message box.
+# Usage: with-xvfb.sh startup-failure.sh PROGRAM.exe FAILING_FORM.exe
 set -euo pipefail
 source "$(dirname "$0")/../stop-message.sh"
 program=$1
-without_form=$2
-failing_form=$3
+failing_form=$2
 source "$(dirname "$0")/../test-harness/calc-window.sh"
 require wine xdotool xclip xwininfo openbox
 prefix=${WINEPREFIX:?}-startup-failure
@@ -42,15 +42,16 @@ app=
 [ "$status" -eq 1 ] || fail "exit code $status, not 1"
 echo "start-up failure under wine, no window: Qt's box, then the program's, exit code 1"
 
-# Each case: the program, and what its box says.
+# Each case: how the form's building fails (ui/tests/failing_form.cpp), and
+# what the box says.
 cases=(
-    "$without_form|Нет описания формы TCALC."
-    "$failing_form|Недостаточно памяти."
+    "exception|В описании формы Calc нет элемента GroupBox1 типа TGroupBox."
+    "bad_alloc|Недостаточно памяти."
 )
 for case in "${cases[@]}"; do
-    IFS='|' read -r program message <<<"$case"
-    what=$(basename "$program")
-    wine "$program" </dev/null >/dev/null 2>&1 &
+    IFS='|' read -r fault message <<<"$case"
+    what="failing form: $fault"
+    STARTUP_FAULT=$fault wine "$failing_form" </dev/null >/dev/null 2>&1 &
     app=$!
     box=$(find_window 60) || fail "$what: no error box titled Тревалон"
     text=""

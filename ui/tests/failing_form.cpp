@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// A description of the calculator's form whose building throws what
-// STARTUP_FAULT names, none of it an Exception: linked into the program in
-// place of the window's own, so that start-up fails inside its guard.
+// A description of the calculator's form whose building fails as
+// STARTUP_FAULT names: linked into the program in place of the window's own,
+// so that start-up fails inside its guard.
 //   bad_alloc (the default)  std::bad_alloc, as when memory runs out
 //   logic_error              a standard library exception with a message
 //   int                      a value of no exception class at all
-#include "vcl/form_description.h"
+//   exception                no controls, so that binding the first one
+//                            throws the layer's Exception
+#include "vcl/form.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -15,18 +17,19 @@
 
 using namespace Vcl;
 
-namespace {
+class TCalc;
 
-[[noreturn]] void fail(TForm *)
+template <>
+void Vcl::buildForm<TCalc>(TForm *form)
 {
     const QString fault = qEnvironmentVariable("STARTUP_FAULT");
+    if (fault == QLatin1String("exception")) {
+        form->setObjectName(QStringLiteral("Calc"));
+        return;
+    }
     if (fault == QLatin1String("logic_error"))
         throw std::logic_error("vector::_M_range_check");
     if (fault == QLatin1String("int"))
         throw 42;
     throw std::bad_alloc();
 }
-
-const TFormDescription description("TCALC", fail);
-
-} // namespace

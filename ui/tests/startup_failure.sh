@@ -3,27 +3,26 @@
 # A failure during start-up, whatever is thrown, is caught by the start-up's
 # guard: the error box says what went wrong, and after OK the program ends
 # with exit code 1.
-# Usage: with-xvfb.sh startup_failure.sh PROGRAM_WITHOUT_ITS_FORM PROGRAM_WITH_A_FAILING_FORM
+# Usage: with-xvfb.sh startup_failure.sh PROGRAM_WITH_A_FAILING_FORM
 set -euo pipefail
 source "$(dirname "$0")/../../tools/stop-message.sh"
-without_form=$1
-failing_form=$2
+failing_form=$1
 source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
 require xdotool xclip
 trap 'kill "${app:-}" 2>/dev/null || true' EXIT
 
-# Each case: the program, what its form's building throws (failing_form.cpp),
-# and what the box says.
+# Each case: how the form's building fails (failing_form.cpp), and what the
+# box says.
 cases=(
-    "$without_form||Нет описания формы TCALC."
-    "$failing_form|bad_alloc|Недостаточно памяти."
-    "$failing_form|logic_error|Внутренняя ошибка программы: vector::_M_range_check."
-    "$failing_form|int|Непредвиденная ошибка."
+    "exception|В описании формы Calc нет элемента GroupBox1 типа TGroupBox."
+    "bad_alloc|Недостаточно памяти."
+    "logic_error|Внутренняя ошибка программы: vector::_M_range_check."
+    "int|Непредвиденная ошибка."
 )
 for case in "${cases[@]}"; do
-    IFS='|' read -r program fault message <<<"$case"
-    what="$(basename "$program")${fault:+ throwing $fault}"
-    STARTUP_FAULT=$fault "$program" >/dev/null 2>&1 &
+    IFS='|' read -r fault message <<<"$case"
+    what="failing form: $fault"
+    STARTUP_FAULT=$fault "$failing_form" >/dev/null 2>&1 &
     app=$!
     box=$(find_window) \
         || fail "$what: no error box titled Тревалон"

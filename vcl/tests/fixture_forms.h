@@ -22,7 +22,7 @@ public Q_SLOTS:
     void RedeclaredClick(Vcl::TObject *) { ++baseRedeclaredClicks; }
 
 protected:
-    TButtonsBase(Vcl::TComponent *Owner, const QMetaObject &formClass) : TForm(Owner, formClass) {}
+    explicit TButtonsBase(Vcl::TComponent *Owner) : TForm(Owner) {}
 };
 
 // A pane and three buttons: "Own" writes a line into the pane, then does
@@ -80,14 +80,6 @@ public:
     explicit TMissingControl(Vcl::TComponent *Owner) : TFormOf(Owner) {}
 
     Vcl::TRichEdit *const Pane = Published<Vcl::TRichEdit>("Pane");
-};
-
-// Has no description at all.
-class TUndescribed : public Vcl::TFormOf<TUndescribed>
-{
-    Q_OBJECT
-public:
-    explicit TUndescribed(Vcl::TComponent *Owner) : TFormOf(Owner) {}
 };
 
 // One button, bound by the test to methods that are not handlers: a signal,

@@ -52,9 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenForm{"handler without the sender", [] { TWrongHandler form(Application); },
                                "У формы TWrongHandler нет обработчика TakesNothing(TObject *Sender)"},
                     BrokenForm{"control the description lacks", [] { TMissingControl form(Application); },
-                               "В описании формы MissingControl нет элемента Pane типа TRichEdit"},
-                    BrokenForm{"no description", [] { TUndescribed form(Application); },
-                               "Нет описания формы TUNDESCRIBED"}));
+                               "В описании формы MissingControl нет элемента Pane типа TRichEdit"}));
 
 TEST(Binding, OnlyPublicSlotsAreHandlers)
 {
