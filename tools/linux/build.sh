@@ -63,7 +63,9 @@ build=$out/program
 [ "$(cat "$build/qt-prefix" 2>/dev/null)" = "$qt" ] || rm -rf "$build"
 mkdir -p "$build"
 echo "$qt" >"$build/qt-prefix"
+# lrelease is the host's, as in the Windows build: the static Qt has no tools.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt" "${warnings[@]}" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCARRIED_FONT_SOURCE_DIR="$fonts" >"$out/program-configure.log" \
     || { tail -n 40 "$out/program-configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs" --target trevalon-calc minimal_window >"$out/program-build.log" 2>&1 \
