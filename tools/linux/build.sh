@@ -33,27 +33,10 @@ echo "Qt: $qt ($qt_seconds s)" >&2
 grep -qx '#define QT_FEATURE_accessibility_atspi_bridge 1' "$qt"/include/QtGui/*/QtGui/private/qtgui-config_p.h \
     || { echo "$qt has no AT-SPI bridge: install libatspi2.0-dev and remove that folder" >&2; exit 1; }
 
-# The carried faces are cut from Liberation Sans 2, which is under the SIL
-# Open Font License (1.x, Debian 12's fonts-liberation, is under the GPL
-# with an exception of its own): Debian 12's fonts-liberation2, unpacked
-# into the cache rather than installed, which would change the faces every
-# other program here draws with.
+# The carried faces, cut from Liberation Sans 2 (SIL OFL).
 step "the faces the program carries"
-fonts=/usr/share/fonts/truetype/liberation
-font_licence=/usr/share/doc/fonts-liberation/copyright
-if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' fonts-liberation 2>/dev/null || echo 0)" lt 1:2; then
-    liberation2=$cache/fonts-liberation2
-    if ! [ -f "$liberation2/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf" ]; then
-        rm -rf "$liberation2" "$liberation2.deb"
-        mkdir -p "$liberation2.deb"
-        (cd "$liberation2.deb" && apt-get download fonts-liberation2 >&2)
-        dpkg-deb -x "$liberation2.deb"/fonts-liberation2_*.deb "$liberation2.new"
-        mv "$liberation2.new" "$liberation2"
-        rm -rf "$liberation2.deb"
-    fi
-    fonts=$liberation2/usr/share/fonts/truetype/liberation2
-    font_licence=$liberation2/usr/share/doc/fonts-liberation2/copyright
-fi
+faces=$(tools/release/liberation-fonts.sh "$cache")
+fonts=${faces%%$'\n'*} font_licence=${faces#*$'\n'}
 echo "from $fonts" >&2
 
 step "the program and the one-label window"
@@ -80,7 +63,7 @@ stage=$out/stage/$(basename "$archive" .tar.xz)
 # beside; the same texts as the Windows download's where that is built.
 /usr/bin/python3 tools/release/check-notices.py "$stage/share/doc/trevalon-calc" \
     "$(tools/release/fetch-qt-source.sh "$cache/qt-source")" "$qt" --nm nm --binary "$build/ui/trevalon-calc" \
-    --release "$out" --same-as-built "$root/build-windows/stage/trevalon-calc-*-windows-x64" >"$out/notices.log" \
+    --release "$out" --fonts "$build/carried-fonts" --same-as-built "$root/build-windows/stage/trevalon-calc-*-windows-x64" >"$out/notices.log" \
     || { cat "$out/notices.log"; exit 1; }
 desktop-file-validate "$stage/share/applications/"*.desktop
 # Nothing of Qt is loaded from the system.
