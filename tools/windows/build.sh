@@ -48,6 +48,11 @@ qt=$(TREVALON_CACHE=$cache tools/release/build-qt.sh windows "${QT_JOBS:-$jobs}"
 qt_seconds=$((SECONDS - qt_started))
 echo "Qt: $qt ($qt_seconds s)" >&2
 
+# The faces the program carries, cut from Liberation Sans 2 (SIL OFL), as
+# the Linux download's.
+faces=$(tools/release/liberation-fonts.sh "$cache")
+fonts=${faces%%$'\n'*} font_licence=${faces#*$'\n'}
+
 step "the program and its tests"
 program_started=$SECONDS
 # A build against another Qt starts afresh: its cache holds that Qt's features.
@@ -58,7 +63,8 @@ echo "$qt" >"$out/program/qt-prefix"
 export PKG_CONFIG_LIBDIR=/usr/x86_64-w64-mingw32/lib/pkgconfig PKG_CONFIG_PATH=
 cmake -S . -B "$out/program" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${warnings[@]}" "$emulator" -DBUILD_TESTING=ON \
     -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt;$out/googletest-install" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$out/program-configure.log" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCARRIED_FONT_SOURCE_DIR="$fonts" \
+    >"$out/program-configure.log" \
     || { tail -n 40 "$out/program-configure.log" >&2; exit 1; }
 cmake --build "$out/program" -j "$jobs" >"$out/program-build.log" 2>&1 \
     || { grep -m5 -A10 'error' "$out/program-build.log" >&2; exit 1; }
@@ -86,12 +92,13 @@ tools/test-harness/with-xvfb.sh tools/windows/startup-failure.sh "$calc" "$out/p
     "$out/program/trevalon-calc-failing-form.exe"
 
 step "the downloads"
-tools/windows/package.sh "$calc" "$qt" "$out"
+tools/windows/package.sh "$calc" "$qt" "$out" "$font_licence" "$out/program/carried-fonts/notice.txt"
 zip=$(ls "$out"/trevalon-calc-*-windows-x64.zip)
 installer=$(ls "$out"/trevalon-calc-*-windows-x64-setup.exe)
 # The notices against the program's own parts of Qt, and the sources beside.
 /usr/bin/python3 tools/release/check-notices.py "$out/stage/$(basename "$zip" .zip)" "$(tools/release/fetch-qt-source.sh "$cache/qt-source")" \
-    "$qt" --nm x86_64-w64-mingw32-nm --binary "$calc" --release "$out" >"$out/notices.log" \
+    "$qt" --nm x86_64-w64-mingw32-nm --binary "$calc" --release "$out" --fonts "$out/program/carried-fonts" \
+    >"$out/notices.log" \
     || { cat "$out/notices.log"; exit 1; }
 XVFB_SCREEN=1920x1200 tools/test-harness/with-xvfb.sh tools/windows/installer-test.sh "$installer" "$zip" "$out/installer-pages"
 

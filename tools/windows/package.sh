@@ -3,17 +3,16 @@
 # What Windows users download, into OUT: a zip (the program, stripped; the
 # notices it owes, see tools/release/notices.sh; a short readme in Russian) and an
 # installer made by NSIS from the same files, with a readme of its own and
-# the side pictures of packaging/windows (tools/release/render-icons.sh); and
+# the side pictures of packaging/windows (tools/release/render-icons.sh); the
+# notices name the carried faces' licence and what they are made from; and
 # beside them the corresponding source: the program's, and Debian's source
 # package of Qt that Qt for Windows was built from.
-# Usage: package.sh PROGRAM.exe QT_PREFIX OUT
+# Usage: package.sh PROGRAM.exe QT_PREFIX OUT FONT_LICENCE FONT_NOTICE
 set -euo pipefail
 source "$(dirname "$0")/../stop-message.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-program=$1
-qt=$2
-out=$3
+program=$1 qt=$2 out=$3 font_licence=$4 font_notice=$5
 version=$(sed -n 's/^project(trevalon-calc VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\([0-9.]*\)")/\1/p' "$qt"/lib/cmake/Qt6/Qt6ConfigVersion*.cmake)
 [ -n "$qt_version" ] || { echo "no Qt version in $qt/lib/cmake/Qt6" >&2; exit 1; }
@@ -27,7 +26,9 @@ x86_64-w64-mingw32-strip -o "$stage/trevalon-calc.exe" "$program"
 # The notices from the unstripped program: the symbols tell which of Qt's
 # objects the linker took.
 "$here/../release/notices.sh" "$stage" "$qt_source" "$qt" "программу для Windows (trevalon-calc.exe)" \
-    --nm x86_64-w64-mingw32-nm --binary "$program"
+    --nm x86_64-w64-mingw32-nm --binary "$program" \
+    LIBERATION-FONTS-LICENSE.txt="$font_licence" LIBERATION-FONTS-GPL2.txt=/usr/share/common-licenses/GPL-2 \
+    SOURCES.txt="$font_notice"
 text() { printf '\xef\xbb\xbf'; sed 's/$/\r/'; } # as Notepad of Windows 8.1 reads it
 about="Тревалон — калькулятор затрат, версия $version
 
@@ -36,8 +37,9 @@ about="Тревалон — калькулятор затрат, версия $v
 Нужна 64-разрядная Windows 8.1 или новее."
 licences="Лицензии. Программа распространяется по лицензии MIT (LICENSE.txt).
 В неё встроена библиотека Qt $qt_version (https://www.qt.io), лицензия
-GNU LGPL версии 3 (QT-LICENSE-LGPL3.txt, QT-LICENSE-GPL3.txt), и
-сторонние части Qt со своими лицензиями (QT-THIRD-PARTY.txt).
+GNU LGPL версии 3 (QT-LICENSE-LGPL3.txt, QT-LICENSE-GPL3.txt),
+сторонние части Qt со своими лицензиями (QT-THIRD-PARTY.txt) и шрифты
+(LIBERATION-FONTS-LICENSE.txt).
 
 Исходные тексты программы и Qt, из которых она собрана, приложены к
 выпуску рядом с программой; что это за файлы и как пересобрать программу
