@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: MIT
-# The faces a build carries where the system has none of the design font's
-# substitutes (a browser; a Linux system without Liberation Sans): Liberation
-# Sans inside the program, registered as it starts (vcl/design_font.cpp).
-# Not whole: the characters the window shows and a user plausibly types
-# (Basic Latin, Latin-1, Cyrillic, General Punctuation and №), which keeps the
-# program light; the rest falls back to another face. The fonts' licence
-# reserves their name for the unmodified faces, so the subsets are renamed.
+# The face the Windows program, the Linux download and the web page carry:
+# Liberation Sans (SIL OFL), regular and bold, inside the program,
+# registered as it starts (vcl/design_font.cpp); Debian's package takes the
+# system's instead. Not whole: the characters the window shows and a user
+# plausibly types (Basic Latin, Latin-1, Cyrillic, General Punctuation and
+# №), which keeps the program light; the rest falls back to another face.
+# The fonts' licence reserves their name for the unmodified faces, so the
+# subsets are renamed (tools/web/subset-font.py).
 # carry_fonts(TARGET) puts them among TARGET's resources; CARRIED_FONT_NOTICE
 # is what a download says of them.
 include_guard(GLOBAL)
@@ -16,7 +17,8 @@ set(CARRIED_FONT_FAMILY "Trevalon Sans")
 set(CARRIED_FONT_CHARACTERS "U+0020-007E,U+00A0-00FF,U+0400-04FF,U+2000-206F,U+2116")
 foreach(font IN LISTS CARRIED_FONT_SOURCES)
     if(NOT EXISTS ${font})
-        message(FATAL_ERROR "${font} not found: install fonts-liberation or set CARRIED_FONT_SOURCE_DIR")
+        message(FATAL_ERROR "${font} not found: install fonts-liberation (2 or newer) or set CARRIED_FONT_SOURCE_DIR"
+            " (tools/release/liberation-fonts.sh)")
     endif()
 endforeach()
 # Debian's, with Debian's python3-fonttools.

@@ -10,6 +10,10 @@ function(install_notices destination title)
         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}\" ${RELEASE_QT_SOURCE} ${QT6_INSTALL_PREFIX}
         \"${title}\" --nm ${CMAKE_NM} --binary \"$<TARGET_FILE:${PROGRAM_NAME}>\" ${ARGN} COMMAND_ERROR_IS_FATAL ANY)")
 endfunction()
+# Both carry the same faces (cmake/carried-fonts.cmake): their licence, and
+# what they are cut from.
+set(carried_font_notices LIBERATION-FONTS-LICENSE.txt=${RELEASE_FONT_LICENCE}
+    LIBERATION-FONTS-GPL2.txt=/usr/share/common-licenses/GPL-2 SOURCES.txt=${CMAKE_BINARY_DIR}/carried-fonts/notice.txt)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/cpack-generators.cmake)
 
 if(WIN32)
@@ -18,7 +22,7 @@ if(WIN32)
     # installs the same files with a readme of its own.
     set(CPACK_GENERATOR ZIP NSIS)
     set(CPACK_PACKAGE_FILE_NAME ${PROGRAM_NAME}-${PROJECT_VERSION}-windows-x64)
-    install_notices(. "программу для Windows (${PROGRAM_NAME}.exe)")
+    install_notices(. "программу для Windows (${PROGRAM_NAME}.exe)" ${carried_font_notices})
     # The readmes as Notepad of Windows 8.1 reads them: a byte-order mark
     # (the template's), CRLF; the lines put in by hand end in CRLF too.
     string(JOIN "\r\n" README_USE "Запуск: ${PROGRAM_NAME}.exe, установка не нужна. Удаление: удалите папку"
@@ -50,9 +54,7 @@ else()
     # ~/.local, and a readme beside bin/ and share/.
     set(CPACK_GENERATOR TXZ)
     set(CPACK_PACKAGE_FILE_NAME ${PROGRAM_NAME}-${PROJECT_VERSION}-linux-x86_64)
-    install_notices(${CMAKE_INSTALL_DOCDIR} "программу для Linux (bin/${PROGRAM_NAME})"
-        LIBERATION-FONTS-LICENSE.txt=${RELEASE_FONT_LICENCE} LIBERATION-FONTS-GPL2.txt=/usr/share/common-licenses/GPL-2
-        SOURCES.txt=${CMAKE_BINARY_DIR}/carried-fonts/notice.txt)
+    install_notices(${CMAKE_INSTALL_DOCDIR} "программу для Linux (bin/${PROGRAM_NAME})" ${carried_font_notices})
     configure_file(linux/README.txt.in readme/README.txt @ONLY)
     set(CPACK_RELEASE_README ${CMAKE_CURRENT_BINARY_DIR}/readme/README.txt)
     set(CPACK_RELEASE_FILES_LIST ${CMAKE_INSTALL_DOCDIR}/FILES)

@@ -3,8 +3,6 @@
 
 #include "vcl/accessibility.h"
 
-#include "vcl/design_font.h"
-
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -129,7 +127,7 @@ void TRichEdit::Clear()
 TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
 {
     // Marked as set in full, so that the form's own font does not override it.
-    QFont font = statusLineFont();
+    QFont font = QToolTip::font();
     font.setResolveMask(QFont::AllPropertiesResolved);
     setFont(font);
 }

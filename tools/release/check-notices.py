@@ -11,12 +11,17 @@ CRLF). With --release, the source files SOURCES.txt names must lie there;
 with --page, that web page must link DIR's index.html, which links each file.
 With --patches, SOURCES.txt must name each of the folder's patches (the
 program's own, laid onto Qt after Debian's) and no other.
+With --fonts, the faces in that folder are those the program carries: DIR
+must hold their licence (LIBERATION-FONTS-LICENSE.txt, the SIL Open Font
+License 1.1) and SOURCES.txt must say that they are renamed and name each by
+its family, which, like every name of the face that holds the family, must
+carry none of the licence's reserved font names.
 Each --same-as folder must carry the same notice files with the same texts
 (QT-THIRD-PARTY.txt excepted: each build's own parts; and of SOURCES.txt only
 what it says of the program, as each build may be of another Qt).
 
 Usage: check-notices.py DIR QT_SOURCE QT_PREFIX [--nm NM --binary PROGRAM] [--patches DIR]
-           [--release FOLDER] [--page PAGE] [--same-as OTHER_DIR]... [--same-as-built PATTERN]...
+           [--release FOLDER] [--page PAGE] [--fonts FOLDER] [--same-as OTHER_DIR]... [--same-as-built PATTERN]...
 Prints what it found; exits 1 naming each fault.
 """
 import argparse
@@ -29,7 +34,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 qt_attributions = __import__("qt-attributions")
 
 NOTICES = ["LICENSE.txt", "QT-LICENSE-LGPL3.txt", "QT-LICENSE-GPL3.txt", "QT-THIRD-PARTY.txt", "SOURCES.txt"]
+FONT_LICENCE = "LIBERATION-FONTS-LICENSE.txt"
 BOM = b"\xef\xbb\xbf"
+# The names of a face that hold its family (subset-font.py renames them).
+FAMILY_NAMES = (1, 3, 4, 6, 16, 18, 21, 25)
 
 
 def plain(data):
@@ -43,6 +51,35 @@ def shared(name, text):
     return text.split("\nВ программу встроена библиотека Qt")[0] if name == "SOURCES.txt" else text
 
 
+def check_fonts(folder, licence, sources):
+    """The faults of the carried faces' notices."""
+    from fontTools.ttLib import TTFont
+    faults = []
+    if "SIL OPEN FONT LICENSE Version 1.1" not in licence:
+        faults.append(f"{FONT_LICENCE}: no SIL Open Font License 1.1")
+    # "with Reserved Font Name Liberation.", "with Reserved Font Arimo, Tinos and Cousine."
+    reserved = [name.strip() for names in re.findall(r"with Reserved Font(?: Names?)? ([^.]+)\.", licence)
+                for name in re.split(r",| and ", names) if name.strip()]
+    if not reserved:
+        faults.append(f"{FONT_LICENCE}: no reserved font name")
+    if "переименованы" not in sources:
+        faults.append("SOURCES.txt does not say that the carried faces are renamed")
+    faces = sorted(name for name in os.listdir(folder) if name.endswith((".ttf", ".otf")))
+    if not faces:
+        faults.append(f"no faces in {folder}")
+    for face in faces:
+        names = TTFont(os.path.join(folder, face))["name"]
+        family = names.getDebugName(16) or names.getDebugName(1)
+        if f"«{family}»" not in sources:
+            faults.append(f"SOURCES.txt does not name the carried family «{family}» ({face})")
+        for record in names.names:
+            text = record.toUnicode()
+            if record.nameID in FAMILY_NAMES and any(name in text for name in reserved):
+                faults.append(f"{face}: name {record.nameID} «{text}» carries a reserved font name {reserved}")
+        print(f"{face}: {family}, none of the reserved names {reserved}")
+    return faults
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("dir")
@@ -54,6 +91,7 @@ def main():
     parser.add_argument("--patches", help="the folder of the program's own patches to Qt")
     parser.add_argument("--same-as", action="append", default=[])
     parser.add_argument("--page", help="a web page that must link DIR's index.html, which links each notice")
+    parser.add_argument("--fonts", help="the folder of the faces the program carries")
     parser.add_argument("--same-as-built", action="append", default=[],
                         help="a --same-as folder given as a pattern, compared with where it is built")
     args = parser.parse_args()
@@ -63,7 +101,7 @@ def main():
         print(f"compared with {found[0]}" if found else f"nothing built as {pattern}: not compared")
     faults = []
     texts = {}
-    for name in NOTICES:
+    for name in NOTICES + ([FONT_LICENCE] if args.fonts else []):
         path = os.path.join(args.dir, name)
         if not os.path.isfile(path):
             faults.append(f"{name} missing")
@@ -122,6 +160,9 @@ def main():
         for name in files:
             if not os.path.isfile(os.path.join(args.release, name)):
                 faults.append(f"{name}, which SOURCES.txt names, is not beside the download in {args.release}")
+
+    if args.fonts:
+        faults += check_fonts(args.fonts, texts.get(FONT_LICENCE, ""), sources)
 
     for other in args.same_as:
         for name in NOTICES:

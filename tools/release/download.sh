@@ -59,6 +59,11 @@ qt_seconds=$((SECONDS - qt_started))
 echo "Qt: $qt ($qt_seconds s)" >&2
 qt_source=$(tools/release/fetch-qt-source.sh "$CACHE/qt-source")
 options+=(-DCMAKE_PREFIX_PATH="$qt" -DRELEASE_QT_SOURCE="$qt_source")
+# The faces both carry, cut from Liberation Sans 2 (SIL OFL).
+faces=$(tools/release/liberation-fonts.sh "$CACHE")
+fonts=${faces%%$'\n'*} font_licence=${faces#*$'\n'}
+echo "the carried faces from $fonts" >&2
+options+=(-DCARRIED_FONT_SOURCE_DIR="$fonts" -DRELEASE_FONT_LICENCE="$font_licence")
 
 if [ "$platform" = windows ]; then
     options+=(-DCMAKE_FIND_ROOT_PATH="$qt;$out/googletest-install")
@@ -68,28 +73,7 @@ else
     # where AT-SPI's headers were missing as it was built.
     grep -qx '#define QT_FEATURE_accessibility_atspi_bridge 1' "$qt"/include/QtGui/*/QtGui/private/qtgui-config_p.h \
         || { echo "$qt has no AT-SPI bridge: install libatspi2.0-dev and remove that folder" >&2; exit 1; }
-    # The carried faces are cut from Liberation Sans 2, which is under the SIL
-    # Open Font License (1.x, Debian 12's fonts-liberation, is under the GPL
-    # with an exception of its own): Debian 12's fonts-liberation2, unpacked
-    # into the cache rather than installed, which would change the faces every
-    # other program here draws with.
-    fonts=/usr/share/fonts/truetype/liberation
-    font_licence=/usr/share/doc/fonts-liberation/copyright
-    if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' fonts-liberation 2>/dev/null || echo 0)" lt 1:2; then
-        liberation2=$CACHE/fonts-liberation2
-        if ! [ -f "$liberation2/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf" ]; then
-            rm -rf "$liberation2" "$liberation2.deb"
-            mkdir -p "$liberation2.deb"
-            (cd "$liberation2.deb" && apt-get download fonts-liberation2 >&2)
-            dpkg-deb -x "$liberation2.deb"/fonts-liberation2_*.deb "$liberation2.new"
-            mv "$liberation2.new" "$liberation2"
-            rm -rf "$liberation2.deb"
-        fi
-        fonts=$liberation2/usr/share/fonts/truetype/liberation2
-        font_licence=$liberation2/usr/share/doc/fonts-liberation2/copyright
-    fi
-    echo "the carried faces from $fonts" >&2
-    options+=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCARRIED_FONT_SOURCE_DIR="$fonts" -DRELEASE_FONT_LICENCE="$font_licence")
+    options+=(-G Ninja -DCMAKE_BUILD_TYPE=Release)
     nm=nm suffix=linux-x86_64.tar.xz
 fi
 
@@ -145,7 +129,7 @@ fi
 # The corresponding source beside the downloads, as SOURCES.txt names it.
 tools/release/release-sources.sh "$out" "$qt_source"
 /usr/bin/python3 tools/release/check-notices.py "$notices" "$qt_source" "$qt" --nm "$nm" --binary "$calc" \
-    --release "$out" "${same_as[@]}" >"$out/notices.log" \
+    --release "$out" --fonts "$build/carried-fonts" "${same_as[@]}" >"$out/notices.log" \
     || { cat "$out/notices.log"; exit 1; }
 
 if [ "$platform" = windows ]; then

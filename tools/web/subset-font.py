@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""A subset of a TrueType face for the web page: the glyphs of the characters
+"""A subset of a TrueType face for the programs that carry it (the web page,
+the Windows program, the Linux download): the glyphs of the characters
 given (and those its layout features reach from them), every layout feature,
 the legacy kerning table, the hinting, the metrics and the notices as the
-full face has them, under another family name. The SIL Open Font License
-reserves a face's name for the face unmodified: a subset must not carry it,
-so the family, full, unique and PostScript names are given the new family
-in place of the old. NOTICE gets what a download says of the faces it
-carries: what they are made from, and under which licence.
+full face has them, under another family name. Only a face under the SIL
+Open Font License is cut, the licence the notice names. It reserves a
+face's name for the face unmodified: a subset must not carry it, so the
+family, full, unique and PostScript names are given the new family in place
+of the old. NOTICE gets what a download says of the faces it carries:
+what they are made from, and under which licence.
 
 Usage: subset-font.py FAMILY UNICODES NOTICE FONT=OUT...
 UNICODES are pyftsubset's: "U+0020-007E,U+2116,..."."""
@@ -21,6 +23,7 @@ from fontTools.ttLib import TTFont
 # The names that hold the family: family, unique, full, PostScript,
 # typographic family, compatible full, WWS family, variations PostScript prefix.
 FAMILY_NAMES = (1, 3, 4, 6, 16, 18, 21, 25)
+LICENCE_DESCRIPTION = 13
 
 
 def rename(font, family):
@@ -53,6 +56,8 @@ def subset_face(source, out, family, unicodes):
     options.recalc_timestamp = False
     font = TTFont(source, recalcBBoxes=False, recalcTimestamp=False)
     names = font["name"]
+    if "Open Font License" not in (names.getDebugName(LICENCE_DESCRIPTION) or ""):
+        sys.exit(f"{source}: not under the SIL Open Font License, which the notice names")
     original = (names.getDebugName(16) or names.getDebugName(1), names.getDebugName(17) or names.getDebugName(2),
                 names.getDebugName(5).removeprefix("Version ").split(";")[0])
     subsetter = subset.Subsetter(options)
@@ -80,8 +85,8 @@ def main():
             " SIL Open Font License 1.1 требует от изменённых шрифтов (имена исходных шрифтов"
             " зарезервированы за неизменёнными), и распространяются на той же лицензии"
             " (LIBERATION-FONTS-LICENSE.txt). Подмножества вырезаются при сборке из шрифтов пакета Debian"
-            " fonts-liberation сценарием tools/web/subset-font.py, который лежит в архиве исходных текстов"
-            " программы.")
+            " fonts-liberation (в Debian 12 — fonts-liberation2) сценарием tools/web/subset-font.py, который"
+            " лежит в архиве исходных текстов программы.")
     with open(notice, "w", encoding="utf-8") as out:
         out.write("\nШрифты\n\n" + textwrap.fill(text, 76, break_on_hyphens=False) + "\n")
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Every character the window shows is drawn, in the face and size its
-// control shows it in, as that face's outline has it.
+// control shows it in, as that face's outline has it; where the program
+// carries its face, in that face.
 #include "estimate/price_list.h"
 #include "test_support.h"
 #include "ui/calc.h"
@@ -126,6 +127,11 @@ TEST(Glyphs, EveryCharacterShownIsDrawn)
             EXPECT_GE(drawn.covered, 0.5)
                 << control->objectName().toStdString() << ": «" << QString(character).toStdString() << "» in "
                 << drawn.face.toStdString() << ' ' << control->font().toString().toStdString() << " at scale " << ratio;
+#ifdef CARRIED_FONT_FAMILY
+            // In the face the program carries: its subset leaves none out.
+            EXPECT_EQ(drawn.face, QStringLiteral(CARRIED_FONT_FAMILY))
+                << control->objectName().toStdString() << ": «" << QString(character).toStdString() << "»";
+#endif
         }
     }
 }

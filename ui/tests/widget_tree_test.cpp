@@ -101,20 +101,21 @@ QString text(const QVariant &value, const QMetaProperty *property = nullptr)
 }
 
 // The font a control really gets, by what it stands for where that is the
-// platform's to choose: any face of the design's widths is "design face" (each
-// system has another: Microsoft Sans Serif on Windows, Liberation Sans or
-// Arimo elsewhere), and the system's tool-tip font, which the status line
-// takes, is named as such; any other family is named itself, so that a
-// control falling back to a face of other widths shows.
+// platform's to choose: any face of the design's widths is "design face" (the
+// face the program carries, or Liberation Sans or Arimo from the system), and
+// the tool-tip font, which the status line takes, is named as such; any other
+// family is named itself, so that a control falling back to a face of other
+// widths shows.
 QString fontOf(const QWidget *widget)
 {
-    const QFontInfo font(widget->font());
-    const QFontInfo toolTip(QToolTip::font());
-    if (font.family() == toolTip.family() && font.pixelSize() == toolTip.pixelSize() && font.bold() == toolTip.bold()
-        && !widget->font().underline())
+    if (widget->font() == QToolTip::font())
         return QStringLiteral("tool-tip font");
-    static const QStringList designFaces = {u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"Liberation Sans"_s,
-                                            u"Arimo"_s, u"Arial"_s};
+    const QFontInfo font(widget->font());
+    static const QStringList designFaces = {
+#ifdef CARRIED_FONT_FAMILY
+        QStringLiteral(CARRIED_FONT_FAMILY),
+#endif
+        u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s};
     return QStringLiteral("%1 %2px%3%4%5")
         .arg(designFaces.contains(font.family()) ? u"design face"_s : font.family())
         .arg(font.pixelSize())

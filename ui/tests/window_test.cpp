@@ -2,7 +2,6 @@
 // The calculator window as the form description builds it.
 #include "test_support.h"
 #include "ui/calc.h"
-#include "vcl/design_font.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -255,16 +254,18 @@ TEST_F(Window, SiblingsAreInTabOrder)
 TEST_F(Window, FontsAreAsDesigned)
 {
     // The design font, "MS Sans Serif", only Windows has: the window names
-    // the first installed family made to its metrics, one that is there.
-    const QString family = form.font().family();
-    const QStringList metricCompatible = {"Liberation Sans", "Arimo", "Arial"};
-    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
-        EXPECT_EQ(family, QStringLiteral("Liberation Sans"));
-    else
-        EXPECT_TRUE(metricCompatible.contains(family)
-                    || family == QFontDatabase::systemFont(QFontDatabase::GeneralFont).family())
-            << family.toStdString();
-    EXPECT_EQ(QFontInfo(form.font()).family(), family);
+    // the face the program carries, else Liberation Sans, made to Arial's
+    // metrics, which the package depends on.
+#ifdef CARRIED_FONT_FAMILY
+    const QString family = QStringLiteral(CARRIED_FONT_FAMILY);
+    ASSERT_TRUE(QFontDatabase::hasFamily(family)) << "not registered";
+#else
+    const QString family = QStringLiteral("Liberation Sans");
+#endif
+    EXPECT_EQ(form.font().family(), family);
+    if (QFontDatabase::hasFamily(family)) {
+        EXPECT_EQ(QFontInfo(form.font()).family(), family);
+    }
     // The class library's sizes at its design resolution, whatever the
     // screen's: 8 points are 11 pixels, and 12 points 16.
     EXPECT_EQ(form.font().pixelSize(), 11);
@@ -276,10 +277,13 @@ TEST_F(Window, FontsAreAsDesigned)
     EXPECT_TRUE(title.underline());
     EXPECT_EQ(title.pixelSize(), 16);
 
-    // The tool-tip face, unless it draws some character wrongly here.
-    EXPECT_EQ(form.StatusBar1->font().family(),
-              drawsEveryCharacter(QToolTip::font()) ? QToolTip::font().family() : family);
-    EXPECT_EQ(form.StatusBar1->font().pointSizeF(), QToolTip::font().pointSizeF());
+    // The tool-tip font, which a program that carries its face has made
+    // that face at the design size.
+    EXPECT_EQ(form.StatusBar1->font(), QToolTip::font());
+#ifdef CARRIED_FONT_FAMILY
+    EXPECT_EQ(QToolTip::font().family(), family);
+    EXPECT_EQ(QToolTip::font().pointSize(), 8);
+#endif
 }
 
 TEST_F(Window, ReportPaneWrapsAndScrollsOnlyDownwards)
@@ -404,7 +408,11 @@ TEST(Captions, FitTheirControlsInAFontOfTheDesignsMetrics)
             GTEST_SKIP() << expected.toStdString() << " is not installed";
         ASSERT_EQ(family, expected);
     }
-    const bool designMetrics = QStringList{"Liberation Sans", "Arimo", "Arial"}.contains(family);
+    QStringList metricCompatible = {"Liberation Sans", "Arimo", "Arial"};
+#ifdef CARRIED_FONT_FAMILY
+    metricCompatible << QStringLiteral(CARRIED_FONT_FAMILY);
+#endif
+    const bool designMetrics = metricCompatible.contains(family);
     if (designMetrics) {
         EXPECT_EQ(cutCaptions(form), QStringList()) << "in " << family.toStdString();
     } else if (!expected.isEmpty()) {

@@ -3,13 +3,14 @@
 // none of the design font's substitutes is) draws its forms in it: the
 // carried face is taken by the family it registered as, whatever other
 // substitutes are installed, and made the application's font at the design
-// font's size.
+// font's size, the tool-tip's too.
 #include "vcl/design_font.h"
 
 #include "vcl/application.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QToolTip>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ TEST(CarriedFont, IsTheApplicationFontAtTheDesignSize)
 {
     EXPECT_EQ(QApplication::font().family().toStdString(), carried);
     EXPECT_EQ(QApplication::font().pointSize(), 8);
+    EXPECT_EQ(QToolTip::font(), QApplication::font()); // the status line's
 }
 
 TEST(CarriedFont, StandsForTheDesignFontByTheFamilyItRegistered)
