@@ -72,8 +72,9 @@ void registerCarriedFonts()
     // A system without fonts has no size of its own either: the
     // design font's, which the window is drawn in.
     font.setPointSize(designPointSize);
+    // The status line takes the tool-tip font: the platform's where it names
+    // one (Windows), else this one.
     QApplication::setFont(font);
-    QApplication::setFont(font, "QTipLabel"); // the status bar's
 }
 
 } // namespace Vcl

@@ -128,9 +128,11 @@ TEST(Glyphs, EveryCharacterShownIsDrawn)
                 << control->objectName().toStdString() << ": «" << QString(character).toStdString() << "» in "
                 << drawn.face.toStdString() << ' ' << control->font().toString().toStdString() << " at scale " << ratio;
 #ifdef CARRIED_FONT_FAMILY
-            // In the face the program carries: its subset leaves none out.
-            EXPECT_EQ(drawn.face, QStringLiteral(CARRIED_FONT_FAMILY))
-                << control->objectName().toStdString() << ": «" << QString(character).toStdString() << "»";
+            // In the face the program carries, its subset leaving none out;
+            // the status line is in the system's tool-tip font on Windows.
+            if (control->font().family() == QStringLiteral(CARRIED_FONT_FAMILY))
+                EXPECT_EQ(drawn.face, QStringLiteral(CARRIED_FONT_FAMILY))
+                        << control->objectName().toStdString() << ": «" << QString(character).toStdString() << "»";
 #endif
         }
     }

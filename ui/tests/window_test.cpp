@@ -277,10 +277,10 @@ TEST_F(Window, FontsAreAsDesigned)
     EXPECT_TRUE(title.underline());
     EXPECT_EQ(title.pixelSize(), 16);
 
-    // The tool-tip font, which a program that carries its face has made
-    // that face at the design size.
+    // The tool-tip font: the system's on Windows, and where the platform
+    // names none, the face the program carries, at the design size.
     EXPECT_EQ(form.StatusBar1->font(), QToolTip::font());
-#ifdef CARRIED_FONT_FAMILY
+#if defined(CARRIED_FONT_FAMILY) && !defined(Q_OS_WIN)
     EXPECT_EQ(QToolTip::font().family(), family);
     EXPECT_EQ(QToolTip::font().pointSize(), 8);
 #endif
