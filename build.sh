@@ -24,6 +24,10 @@
 #   ./build.sh web serve    the same, then the site served on 127.0.0.1 (PORT, 8080)
 #   ./build.sh web measure  the same, then measured against a one-label window
 #   ./build.sh web-build    the site built here and nothing run (what `web` runs in Debian 13)
+#   ./build.sh web-qt       Qt for the web alone, into the cache, as `web` builds it first (in the
+#                           Debian 13 system where this system's Qt is older)
+#   ./build.sh windows-qt [install]  Qt for Windows alone, into the cache, as `windows` builds it
+#                           first; with install, only what building it needs installed
 #   ./build.sh debian REL   the test command in a fresh clone inside a minimal Debian REL system
 #                           (12, 13, testing...), made with debootstrap where absent, cached after
 #   ./build.sh fresh [ci]   `web test` and `windows` (with ci: CI's whole run) from a fresh clone inside
@@ -81,6 +85,9 @@ BENCH_PACKAGES="libxcb1-dev"
 # among them, are the build's (BUILD_PACKAGES).
 WINDOWS_PACKAGES="cmake make ninja-build perl dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest
     wine wine64 fonts-wine xvfb xdotool xclip x11-utils openbox imagemagick unzip nsis libxcb1-dev"
+# What Qt for Windows alone is built with: CI installs these first and builds
+# it in the background while the rest is installed.
+WINDOWS_QT_PACKAGES="cmake ninja-build perl dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 qt6-base-dev"
 # Linux: Qt built from Debian's source (dpkg-dev unpacks it, perl runs its
 # header tool) with Ninja against the X client libraries' headers, and
 # AT-SPI's for the screen reader's bridge; the carried faces cut with
@@ -191,6 +198,14 @@ windows)
     install_packages $WINDOWS_PACKAGES $BUILD_PACKAGES
     JOBS=$JOBS tools/release/download.sh windows
     ;;
+windows-qt)
+    install_packages $WINDOWS_QT_PACKAGES
+    case ${2:-} in
+    "") exec tools/release/build-qt.sh windows "${QT_JOBS:-$JOBS}" >/dev/null ;;
+    install) ;;
+    *) say "usage: $0 windows-qt [install]"; exit 2 ;;
+    esac
+    ;;
 windows-uia)
     # What a Windows screen reader reads of the program built by `windows`,
     # under Debian 13's wine (tools/windows/uia-test.sh).
@@ -220,6 +235,18 @@ web-build)
     # What `web` runs in the Debian 13 system: the site built, nothing run.
     install_packages $WEB_PACKAGES
     exec tools/web/build-site.sh --build
+    ;;
+web-qt)
+    if dpkg --compare-versions "$(package_version qt6-base-dev || echo 0)" ge "$MINIMUM_WEB_QT" 2>/dev/null; then
+        install_packages $WEB_PACKAGES
+        exec tools/release/build-qt.sh web >/dev/null
+    fi
+    # In the Debian 13 system, with this folder and the cache where `web` shares them.
+    install_packages debootstrap
+    cache=${TREVALON_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trevalon-calc}
+    mkdir -p "$cache"
+    exec tools/release/debian-system.sh --share "$PWD" --share "$cache" trixie /usr/bin/env TREVALON_CACHE="$cache" \
+        JOBS="$JOBS" ${QT_JOBS:+QT_JOBS=$QT_JOBS} "$PWD/build.sh" web-qt
     ;;
 debian)
     # The test command above in a fresh clone inside a minimal system of that
@@ -302,7 +329,7 @@ screenshot)
         build/screenshot-wayland-maximise.png
     ;;
 *)
-    say "usage: $0 run|test|sanitize|clang|windows|windows-uia|linux [test]|web [test|serve|measure]|web-build|debian RELEASE|fresh [ci]|extra|fuzz|bench|package|screenshot"
+    say "usage: $0 run|test|sanitize|clang|windows|windows-qt [install]|windows-uia|linux [test]|web [test|serve|measure]|web-build|web-qt|debian RELEASE|fresh [ci]|extra|fuzz|bench|package|screenshot"
     exit 2
     ;;
 esac
