@@ -8,8 +8,12 @@ full face has them, under another family name. Only a face under the SIL
 Open Font License is cut, the licence the notice names. It reserves a
 face's name for the face unmodified: a subset must not carry it, so the
 family, full, unique and PostScript names are given the new family in place
-of the old. NOTICE gets what a download says of the faces it carries:
-what they are made from, and under which licence.
+of the old. The subset asks to be smoothed at every size: the full face
+asks for unsmoothed text at small sizes (Liberation Sans from 9 to 17
+pixels), which wine's GDI draws with its stems merged ("0000");
+FreeType, which draws it in the browser and on Linux, does not read that
+table. NOTICE gets what a download says of the faces it carries: what
+they are made from, and under which licence.
 
 Usage: subset-font.py FAMILY UNICODES NOTICE FONT=OUT...
 UNICODES are pyftsubset's: "U+0020-007E,U+2116,..."."""
@@ -24,6 +28,8 @@ from fontTools.ttLib import TTFont
 # typographic family, compatible full, WWS family, variations PostScript prefix.
 FAMILY_NAMES = (1, 3, 4, 6, 16, 18, 21, 25)
 LICENCE_DESCRIPTION = 13
+# Gridfitted and smoothed, symmetrically too, up to the largest size.
+SMOOTHED_AT_EVERY_SIZE = {0xFFFF: 0x000F}
 
 
 def rename(font, family):
@@ -64,6 +70,9 @@ def subset_face(source, out, family, unicodes):
     subsetter.populate(unicodes=unicodes)
     subsetter.subset(font)
     rename(font, family)
+    if "gasp" in font:
+        font["gasp"].version = 1
+        font["gasp"].gaspRange = dict(SMOOTHED_AT_EVERY_SIZE)
     font.save(out)
     return original
 
@@ -81,7 +90,8 @@ def main():
     sources = "; ".join(f"{original} версии {version}" for original, version in originals)
     characters = unicodes.replace(",", ", ")
     text = (f"Шрифты «{family}» ({files}), встроенные в программу, — подмножества шрифтов {sources}"
-            f" ({styles}), в которых оставлены только знаки {characters}. Они переименованы, как лицензия"
+            f" ({styles}), в которых оставлены только знаки {characters}, и они просят сглаживать их"
+            " при любом размере. Они переименованы, как лицензия"
             " SIL Open Font License 1.1 требует от изменённых шрифтов (имена исходных шрифтов"
             " зарезервированы за неизменёнными), и распространяются на той же лицензии"
             " (LIBERATION-FONTS-LICENSE.txt). Подмножества вырезаются при сборке из шрифтов пакета Debian"

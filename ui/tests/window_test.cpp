@@ -461,10 +461,12 @@ TEST(GroupBox, CaptionStandsOnTheFrameAndTheRowsInsideIt)
                 if (qGray(picture.pixel(x, y)) < 100)
                     ink |= QRect(x, y, 1, 1);
         ASSERT_FALSE(ink.isEmpty()) << "no caption drawn";
-        // 8 in, where the caption's leading space ends.
+        // 8 in, where the caption's leading space ends; a letter that starts
+        // with a slant («У») reaches full ink up to three pixels on where it
+        // is smoothed.
         const int indent = 8 + QFontMetrics(box->font()).horizontalAdvance(u' ');
         EXPECT_GE(ink.left(), indent);
-        EXPECT_LE(ink.left(), indent + 2) << "the caption starts " << ink.left() << " in";
+        EXPECT_LE(ink.left(), indent + 3) << "the caption starts " << ink.left() << " in";
         EXPECT_LT(ink.top(), frameTop) << "the caption lies below the frame's top edge";
         EXPECT_GT(ink.bottom(), frameTop) << "the caption lies above the frame's top edge";
         int lineBehindCaption = 0;
