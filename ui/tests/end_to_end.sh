@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 source "$(dirname "$0")/../../tools/test-harness/calc-window.sh"
-require xdotool xclip xwininfo xprop
+require xdotool xclip xwininfo xprop xkbcomp
 
 # Qt's own options must change nothing: the window still appears
 # on this display, laid out left to right (else "Выход" would be missed),
@@ -36,9 +36,15 @@ $report"
 # focused, and of a field, as the Menu key does; Escape closes it.
 # windows_shown COUNT: whether the program shows that many windows.
 windows_shown() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ]; }
+# F10 by its keycode: given the keysym, xdotool 3.20160805 also holds the
+# modifiers of the first map entry for the key's level, and
+# xkeyboard-config 2.48 maps Alt to F10's first level, so "shift+F10" sent
+# Shift+Alt+F10.
+f10=$(xkbcomp -xkb "$DISPLAY" - 2>/dev/null | sed -n 's/^ *<FK10> *= *\([0-9]*\);.*/\1/p')
+[ -n "$f10" ] || fail "no keycode for F10 in the server's keymap"
 for control in pane field; do
     [ "$control" = field ] && press "$window" "$HEALTH_FIELD"
-    xdotool key --clearmodifiers shift+F10
+    xdotool key --clearmodifiers "shift+$f10"
     until_true 5 windows_shown 2 || fail "Shift+F10 opened no menu in the $control"
     xdotool key Escape
     until_true 5 windows_shown 1 || fail "Escape left the $control's menu open"
