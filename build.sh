@@ -81,10 +81,11 @@ BENCH_PACKAGES="libxcb1-dev"
 # Windows: Qt built from Debian's source (dpkg-dev unpacks it, perl runs its
 # header tool) with Ninja; the tests under wine in Xvfb; the installer's
 # compiler (nsis; CPack makes it and the zip), its side pictures converted
-# (imagemagick); map_time's X library. The host's Qt tools, lrelease
-# among them, are the build's (BUILD_PACKAGES).
+# (imagemagick); map_time's X library; the carried faces cut with
+# python3-fonttools. The host's Qt tools, lrelease among them, are the
+# build's (BUILD_PACKAGES).
 WINDOWS_PACKAGES="cmake make ninja-build perl dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest
-    wine wine64 fonts-wine xvfb xdotool xclip x11-utils openbox imagemagick unzip nsis libxcb1-dev"
+    wine wine64 fonts-wine xvfb xdotool xclip x11-utils openbox imagemagick unzip nsis libxcb1-dev python3-fonttools"
 # What Qt for Windows alone is built with: CI installs these first and builds
 # it in the background while the rest is installed.
 WINDOWS_QT_PACKAGES="cmake ninja-build perl dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 qt6-base-dev"
