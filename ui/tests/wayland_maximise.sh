@@ -69,12 +69,19 @@ until_true 10 box_is 526 550 || fail "no 526x550 window on weston's screen: ${wi
 # bar takes a click only on a button it has seen the pointer reach. Each
 # look takes a screenshot, which has weston draw its screen.
 motions() { grep -Ec 'wl_pointer[@#][0-9]*\.(enter|motion)\(' "$work/program.log" || true; }
-motions_since() { take_screenshot && [ "$(motions)" -gt "$1" ]; }
+# A motion weston let pass while busy is not sent again: each look moves
+# the pointer a pixel down or back.
+nudge=0
+motions_since() {
+    nudge=$((1 - nudge))
+    xdotool mousemove "$2" $(($3 + nudge))
+    take_screenshot && [ "$(motions)" -gt "$1" ]
+}
 point_at() {
     local seen
     seen=$(motions)
     xdotool mousemove "$1" "$2"
-    until_true 10 motions_since "$seen" || fail "the program never saw the pointer at $1,$2"
+    until_true 20 motions_since "$seen" "$1" "$2" || fail "the program never saw the pointer at $1,$2"
 }
 point_at $((x + width - 40)) $((y + 15))
 xdotool click 1
