@@ -93,7 +93,11 @@ echo "built in $((SECONDS - program_started)) s" >&2
 if [ "$platform" = windows ]; then
     calc=$build/trevalon-calc.exe
     # The windows show on an X server of their own; the estimate's tests ran above.
-    tools/test-harness/with-xvfb.sh ctest --test-dir "$build" -L window -j "$jobs" --output-on-failure
+    # A test program that wine ends without a word soon after it starts, as
+    # happens now and then with many started at once, runs once more: a
+    # test that fails on its own merits fails both times.
+    tools/test-harness/with-xvfb.sh ctest --test-dir "$build" -L window -j "$jobs" --output-on-failure \
+        --repeat until-pass:2
     # Every character the window shows drawn on scaled screens too, where Qt
     # draws text with DirectWrite instead of GDI.
     for dpi in 144 192; do

@@ -130,9 +130,10 @@ TEST(Glyphs, EveryCharacterShownIsDrawn)
 #ifdef CARRIED_FONT_FAMILY
             // In the face the program carries, its subset leaving none out;
             // the status line is in the system's tool-tip font on Windows.
-            if (control->font().family() == QStringLiteral(CARRIED_FONT_FAMILY))
+            if (control->font().family() == QStringLiteral(CARRIED_FONT_FAMILY)) {
                 EXPECT_EQ(drawn.face, QStringLiteral(CARRIED_FONT_FAMILY))
                         << control->objectName().toStdString() << ": «" << QString(character).toStdString() << "»";
+            }
 #endif
         }
     }
