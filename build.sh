@@ -84,11 +84,11 @@ BENCH_PACKAGES="libxcb1-dev"
 # (imagemagick); map_time's X library; the carried faces cut with
 # python3-fonttools. The host's Qt tools, lrelease among them, are the
 # build's (BUILD_PACKAGES).
-WINDOWS_PACKAGES="cmake make ninja-build perl dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest
-    wine wine64 fonts-wine xvfb xdotool xclip x11-utils openbox imagemagick unzip nsis libxcb1-dev python3-fonttools"
 # What Qt for Windows alone is built with: CI installs these first and builds
 # it in the background while the rest is installed.
 WINDOWS_QT_PACKAGES="cmake ninja-build perl dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 qt6-base-dev"
+WINDOWS_PACKAGES="$WINDOWS_QT_PACKAGES make googletest wine wine64 fonts-wine xvfb xdotool xclip x11-utils openbox
+    imagemagick unzip nsis libxcb1-dev python3-fonttools"
 # Linux: Qt built from Debian's source (dpkg-dev unpacks it, perl runs its
 # header tool) with Ninja against the X client libraries' headers, and
 # AT-SPI's for the screen reader's bridge; the carried faces cut with
@@ -238,16 +238,13 @@ web-build)
     exec tools/web/build-site.sh --build
     ;;
 web-qt)
+    # Where `web` builds it: here, or in the Debian 13 system.
     if dpkg --compare-versions "$(package_version qt6-base-dev || echo 0)" ge "$MINIMUM_WEB_QT" 2>/dev/null; then
         install_packages $WEB_PACKAGES
-        exec tools/release/build-qt.sh web >/dev/null
+    else
+        install_packages debootstrap
     fi
-    # In the Debian 13 system, with this folder and the cache where `web` shares them.
-    install_packages debootstrap
-    cache=${TREVALON_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trevalon-calc}
-    mkdir -p "$cache"
-    exec tools/release/debian-system.sh --share "$PWD" --share "$cache" trixie /usr/bin/env TREVALON_CACHE="$cache" \
-        JOBS="$JOBS" ${QT_JOBS:+QT_JOBS=$QT_JOBS} "$PWD/build.sh" web-qt
+    exec tools/web/build-site.sh qt
     ;;
 debian)
     # The test command above in a fresh clone inside a minimal system of that

@@ -13,6 +13,7 @@
 #   test    runs the browser tests
 #   measure measures the site against the one-label window
 #   serve   serves the site on 127.0.0.1 and prints the address
+#   qt      builds only Qt for the web (into the cache)
 #   --build builds only, here (what the Debian 13 system runs)
 set -euo pipefail
 source "$(dirname "$0")/../stop-message.sh"
@@ -57,9 +58,14 @@ if [ "${1:-}" = --build ]; then
 fi
 qt=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 if dpkg --compare-versions "${qt#*:}" ge "$minimum_qt" 2>/dev/null; then
+    if [ "${1:-}" = qt ]; then
+        tools/release/build-qt.sh web >/dev/null
+        exit 0
+    fi
     build
 else
-    echo "Qt ${qt:-(none)} here is older than $minimum_qt: Qt for the web and the site are built in Debian 13" >&2
+    echo "Qt ${qt:-(none)} here is older than $minimum_qt: Qt for the web$([ "${1:-}" = qt ] || echo " and the site")" \
+        "are built in Debian 13" >&2
     [ "$(id -u)" -eq 0 ] || { echo "$0: building in a Debian 13 system needs root (debootstrap, chroot, mounts)" >&2; exit 1; }
     mkdir -p "$CACHE"
     start=$(date +%s)
@@ -67,8 +73,9 @@ else
     # there what the build needs, then builds.
     tools/release/debian-system.sh --share "$root" --share "$CACHE" trixie /usr/bin/env TREVALON_CACHE="$CACHE" \
         JOBS="$jobs" ${QT_JOBS:+QT_JOBS=$QT_JOBS} ${WARNINGS_AS_ERRORS:+WARNINGS_AS_ERRORS=$WARNINGS_AS_ERRORS} \
-        "$root/build.sh" web-build
+        "$root/build.sh" "$([ "${1:-}" = qt ] && echo web-qt || echo web-build)"
     echo "built in Debian 13 in $(($(date +%s) - start)) s" >&2
+    [ "${1:-}" != qt ] || exit 0
 fi
 qt_source=$(cat "$out/qt-source")
 
