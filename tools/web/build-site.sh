@@ -64,8 +64,8 @@ if dpkg --compare-versions "${qt#*:}" ge "$minimum_qt" 2>/dev/null; then
     fi
     build
 else
-    echo "Qt ${qt:-(none)} here is older than $minimum_qt: Qt for the web$([ "${1:-}" = qt ] || echo " and the site")" \
-        "are built in Debian 13" >&2
+    echo "Qt ${qt:-(none)} here is older than $minimum_qt: $([ "${1:-}" = qt ] && echo "Qt for the web is" \
+        || echo "Qt for the web and the site are") built in Debian 13" >&2
     [ "$(id -u)" -eq 0 ] || { echo "$0: building in a Debian 13 system needs root (debootstrap, chroot, mounts)" >&2; exit 1; }
     mkdir -p "$CACHE"
     start=$(date +%s)
